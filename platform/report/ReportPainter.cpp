@@ -1,0 +1,152 @@
+// Painting in device units: every length is converted from millimetres here, so the same page
+// comes out the same size on the screen, on paper and in a PDF file.
+#include "ReportPainter.h"
+
+#include <QFont>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+
+namespace dukkano::report {
+namespace {
+
+// Templates name Arial; these have its metrics (or come close) and are in Debian.
+void substituteFonts()
+{
+    static const bool done = [] {
+        QFont::insertSubstitutions(QStringLiteral("Arial"),
+                                   {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+        return true;
+    }();
+    Q_UNUSED(done);
+}
+
+// Room kept between a memo's box and its text, as on printed forms.
+constexpr double gapX = 0.5;  // mm
+constexpr double gapY = 0.25;
+
+class Scale {
+public:
+    explicit Scale(const QPaintDevice& device)
+        : m_x(device.logicalDpiX() / 25.4), m_y(device.logicalDpiY() / 25.4) {}
+    QPointF point(QPointF mm) const { return {mm.x() * m_x, mm.y() * m_y}; }
+    QRectF rect(const QRectF& mm) const { return {point(mm.topLeft()), point(mm.bottomRight())}; }
+    double length(double mm) const { return mm * (m_x + m_y) / 2; }
+
+private:
+    double m_x, m_y;
+};
+
+int alignment(const PreparedText& t)
+{
+    const int h = t.hAlign == HAlign::Center ? Qt::AlignHCenter : t.hAlign == HAlign::Right ? Qt::AlignRight : Qt::AlignLeft;
+    const int v = t.vAlign == VAlign::Center ? Qt::AlignVCenter : t.vAlign == VAlign::Bottom ? Qt::AlignBottom : Qt::AlignTop;
+    return h | v | (t.wordWrap ? Qt::TextWordWrap : 0);
+}
+
+QFont fontOf(const FontSpec& spec)
+{
+    QFont font(spec.family);
+    font.setPointSizeF(spec.size);
+    font.setBold(spec.bold);
+    font.setHintingPreference(QFont::PreferNoHinting);  // the same line widths on every device
+    return font;
+}
+
+void paintText(const PreparedText& t, QPainter& painter, const Scale& scale)
+{
+    const QRectF box = scale.rect(t.rect);
+    painter.save();
+    if (t.frame) {
+        painter.setPen(QPen(Qt::black, scale.length(0.26)));
+        painter.drawRect(box);
+    }
+    if (t.clip)
+        painter.setClipRect(box, Qt::IntersectClip);
+    painter.setFont(fontOf(t.font));
+    painter.setPen(t.color);
+    const QRectF inner = box.adjusted(scale.length(gapX), scale.length(gapY), -scale.length(gapX), -scale.length(gapY));
+    painter.drawText(inner, alignment(t), t.text);
+    painter.restore();
+}
+
+} // namespace
+
+void paintPage(const PreparedPage& page, QPainter& painter)
+{
+    substituteFonts();
+    const Scale scale(*painter.device());
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (const PreparedLine& line : page.lines) {
+        painter.setPen(QPen(line.color, scale.length(line.width), Qt::SolidLine, Qt::FlatCap));
+        painter.drawLine(QLineF(scale.point(line.line.p1()), scale.point(line.line.p2())));
+    }
+    // Bars are filled without antialiasing: a blurred edge is a wider bar to a scanner.
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    for (const PreparedBarcode& barcode : page.barcodes)
+        for (const QRectF& bar : barcode.bars)
+            painter.fillRect(scale.rect(bar), Qt::black);
+    for (const PreparedText& text : page.texts)
+        paintText(text, painter, scale);
+    painter.restore();
+}
+
+QPageLayout pageLayout(const PreparedPage& page)
+{
+    // A short roll receipt is wider than high and still portrait: only landscape pages turn.
+    const QSizeF paper = page.landscape ? page.size.transposed() : page.size;
+    QPageLayout layout(QPageSize(paper, QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch),
+                       page.landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+    // Painting starts at the paper's corner, whatever margins a printer says it cannot reach.
+    layout.setMode(QPageLayout::FullPageMode);
+    return layout;
+}
+
+bool paintReport(const PreparedReport& report, QPagedPaintDevice& device)
+{
+    if (report.pages.empty())
+        return false;
+    device.setPageLayout(pageLayout(report.pages.front()));
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    for (size_t i = 0; i < report.pages.size(); ++i) {
+        if (i > 0) {
+            device.setPageLayout(pageLayout(report.pages[i]));
+            if (!device.newPage()) {
+                painter.end();
+                return false;
+            }
+        }
+        paintPage(report.pages[i], painter);
+    }
+    return painter.end();
+}
+
+PrintResult exportPdf(const PreparedReport& report, const QString& path)
+{
+    QPdfWriter writer(path);
+    writer.setResolution(1200);
+    writer.setCreator(QStringLiteral("Dukkano"));
+    writer.setTitle(report.name);
+    if (!paintReport(report, writer))
+        return PrintResult::failure(QStringLiteral("PDF dosyası yazılamadı: %1").arg(path));
+    return PrintResult::success();
+}
+
+QImage renderPage(const PreparedPage& page, double dotsPerInch)
+{
+    const double pixelsPerMm = dotsPerInch / 25.4;
+    QImage image(qMax(1, qRound(page.size.width() * pixelsPerMm)), qMax(1, qRound(page.size.height() * pixelsPerMm)),
+                 QImage::Format_RGB32);
+    const int dotsPerMeter = qRound(dotsPerInch / 0.0254);
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    paintPage(page, painter);
+    return image;
+}
+
+} // namespace dukkano::report
