@@ -38,8 +38,8 @@ void putInBasket(Dataset& basket, const QList<Line>& lines)
 class TestSatisKaydi : public QObject {
     Q_OBJECT
 private slots:
-    void init() { Clock::set(QDateTime(QDate(2026, 12, 9), QTime(10, 30))); }
-    void cleanup() { Clock::set(QDateTime()); }
+    void init() { clock.emplace(QDateTime(QDate(2026, 12, 9), QTime(10, 30))); }
+    void cleanup() { clock.reset(); }
 
     void writesTheSale_data()
     {
@@ -203,6 +203,9 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(DataError, satisiKaydet(db, basket, {lira("3"), std::nullopt, gone}));
         QCOMPARE(shop.count(u"Satislar"_s), 0);
     }
+
+private:
+    std::optional<ClockOverride> clock;
 };
 
 QTEST_MAIN(TestSatisKaydi)

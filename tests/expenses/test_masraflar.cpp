@@ -76,11 +76,10 @@ struct Fixture {
 class TestMasraflar : public QObject {
     Q_OBJECT
 private slots:
-    void init() { Clock::set(QDateTime(today, QTime(15, 0))); }
+    void init() { clock.emplace(QDateTime(today, QTime(15, 0))); }
     void cleanup()
     {
-        Clock::set(QDateTime());
-        Screen::setWidth(0);
+        clock.reset();
     }
 
     void entryChecks_data()
@@ -225,7 +224,7 @@ private slots:
 
     void wideScreenMovesEveryControlRight()
     {
-        Screen::setWidth(1920);
+        const ScreenOverride screen(1920);
         Fixture f;
         QVERIFY(f.open());
         QCOMPARE(f.form->masraflarGrid->pos(), QPoint(20 + 230, 56));
@@ -235,6 +234,9 @@ private slots:
         QCOMPARE(f.form->EdtGiderAdi->pos(), QPoint(90, 30));
         QCOMPARE(f.form->kaydetButton->pos(), QPoint(90, 134));
     }
+
+private:
+    std::optional<ClockOverride> clock;
 };
 
 QTEST_MAIN(TestMasraflar)

@@ -173,9 +173,9 @@ private slots:
     {
         // Reports print in Turkish whatever the system says.
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        Clock::set(QDateTime(QDate(2026, 12, 9), QTime(14, 5, 9)));
+        clock.emplace(QDateTime(QDate(2026, 12, 9), QTime(14, 5, 9)));
     }
-    void cleanupTestCase() { Clock::set(QDateTime()); }
+    void cleanupTestCase() { clock.reset(); }
 
     void expressions_data()
     {
@@ -847,6 +847,9 @@ private slots:
         QCOMPARE(receipt.page.printableWidth(), 70.0);
         QVERIFY_THROWS_EXCEPTION(DataError, ReportTemplate::builtIn(u"frxYok"_s));
     }
+
+private:
+    std::optional<ClockOverride> clock;
 };
 
 QTEST_MAIN(TestReport)

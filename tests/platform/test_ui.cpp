@@ -46,7 +46,6 @@ class TestUi : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { Screen::setWidth(0); }
 
     void keyFilter_data()
     {
@@ -291,7 +290,7 @@ private slots:
         QFETCH(bool, alsoDown);
         QFETCH(int, right);
         QFETCH(int, down);
-        Screen::setWidth(screenWidth);
+        const test::ScreenOverride screen(screenWidth);
         QWidget window;
         QWidget first(&window);
         QWidget second(&window);

@@ -80,15 +80,15 @@ class TestUrunSatis : public QObject {
 private slots:
     void init()
     {
-        Screen::setWidth(1366);
-        Clock::set(QDateTime(QDate(2026, 12, 9), QTime(14, 30, 5)));
+        screen.emplace(1366);
+        clock.emplace(QDateTime(QDate(2026, 12, 9), QTime(14, 30, 5)));
         setCurrencyText(u"TL "_s);
     }
 
     void cleanup()
     {
-        Screen::setWidth(0);
-        Clock::set(QDateTime());
+        clock.reset();
+        screen.reset();
     }
 
     void creation()
@@ -881,7 +881,7 @@ private slots:
         QFETCH(int, screenWidth);
         QFETCH(int, pageWidth);
         QFETCH(int, buttonWidth);
-        Screen::setWidth(screenWidth);
+        screen.emplace(screenWidth);
         Counter c;
         QVERIFY(c.open());
         QCOMPARE(c.form->sayfaNurev->width(), pageWidth);
@@ -893,6 +893,10 @@ private slots:
         }
         QVERIFY(c.form->hizli[35]->geometry().right() < c.form->hizliSatisSayfasi->width());
     }
+
+private:
+    std::optional<ScreenOverride> screen;
+    std::optional<ClockOverride> clock;
 };
 
 // The program's own application, which turns an error escaping a handler into a message.

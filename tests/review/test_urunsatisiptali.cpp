@@ -142,11 +142,10 @@ struct Fixture {
 class TestUrunSatisIptali : public QObject {
     Q_OBJECT
 private slots:
-    void init() { Clock::set(QDateTime(QDate(2026, 12, 9), QTime(10, 30))); }
+    void init() { clock.emplace(QDateTime(QDate(2026, 12, 9), QTime(10, 30))); }
     void cleanup()
     {
-        Clock::set(QDateTime());
-        Screen::setWidth(0);
+        clock.reset();
     }
 
     // Opens on the cash sales with the newest selected and its lines shown.
@@ -417,7 +416,7 @@ private slots:
     // reading what the returns wrote.
     void wideScreenAndClosing()
     {
-        Screen::setWidth(1920);
+        const ScreenOverride screen(1920);
         Fixture f;
         f.sell(0, {{f.cay, 2, "3"}});
         Dataset& urunler = f.db().tableUrunler;
@@ -436,6 +435,9 @@ private slots:
             QVERIFY(!shared->filtered());
         QCOMPARE(urunler.number(u"StoktakiBirimMiktari"_s), 20);
     }
+
+private:
+    std::optional<ClockOverride> clock;
 };
 
 QTEST_MAIN(TestUrunSatisIptali)

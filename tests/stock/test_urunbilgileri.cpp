@@ -49,14 +49,14 @@ struct StockList {
     TempShop shop;
     ScriptedDialogs dialogs;
     QPointer<TformUrunBilgileriD> form;
+    ClockOverride clock{QDateTime(QDate(2026, 12, 9), QTime(10, 30))};
+    ScreenOverride screen{1024};
     QTemporaryDir exports;
     QStringList opened;
     bool spreadsheetProgram = true;
 
     StockList()
     {
-        Clock::set(QDateTime(QDate(2026, 12, 9), QTime(10, 30)));
-        Screen::setWidth(1024);
         spreadsheet::setExportFolder(exports.path());
         spreadsheet::setDesktopOpener([this](const QString& path) {
             opened << path;
@@ -71,8 +71,6 @@ struct StockList {
         acikFormVar = false;
         spreadsheet::setDesktopOpener(nullptr);
         spreadsheet::setExportFolder(QString());
-        Screen::setWidth(0);
-        Clock::set(QDateTime());
     }
 
     Veritabani& db() { return shop.db(); }
@@ -746,17 +744,17 @@ private slots:
         };
         TempShop shop;
         ScriptedDialogs dialogs;
-        Screen::setWidth(1024);
+        auto screen = std::make_optional<ScreenOverride>(1024);
         auto* narrow = new TformUrunBilgileriD(shop.db());
         const QVector<QPoint> before = positions(narrow);
         const QPoint boxBefore = narrow->birimMiktari->pos();
         delete narrow;
-        Screen::setWidth(width);
+        screen.emplace(width);
         auto* wide = new TformUrunBilgileriD(shop.db());
         const QVector<QPoint> after = positions(wide);
         QCOMPARE(wide->birimMiktari->pos(), boxBefore);  // moves with its frame only
         delete wide;
-        Screen::setWidth(0);
+        screen.reset();
         acikFormVar = false;
         QCOMPARE(after.size(), 21);
         for (int i = 0; i < after.size(); ++i)

@@ -146,8 +146,8 @@ class TestUrunKayit : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { Screen::setWidth(1152); }
-    void cleanup() { Screen::setWidth(0); }
+    void init() { screen.emplace(1152); }
+    void cleanup() { screen.reset(); }
 
     void opens()
     {
@@ -665,7 +665,7 @@ private slots:
                 designed << w->pos();
             hidden << e.form->UrunAciklamasi->pos() << e.form->KategoriNo->pos();
         }
-        Screen::setWidth(width);
+        screen.emplace(width);
         Entry e;
         QVERIFY(e.open());
         const QVector<QWidget*> widgets = moved(e.form);
@@ -695,6 +695,9 @@ private slots:
         for (const auto& [shared, filter] : filters)
             QVERIFY(!shared->filtered());
     }
+
+private:
+    std::optional<ScreenOverride> screen;
 };
 
 DUKKANO_TEST_MAIN(TestUrunKayit)

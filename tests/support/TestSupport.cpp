@@ -1,6 +1,8 @@
 #include "TestSupport.h"
 
+#include "Clock.h"
 #include "DataGrid.h"
+#include "Screen.h"
 #include "SettingsKey.h"
 
 #include <QApplication>
@@ -15,6 +17,12 @@ namespace dukkano::test {
 
 ScriptedDialogs::ScriptedDialogs() { setDialogs(this); }
 ScriptedDialogs::~ScriptedDialogs() { setDialogs(nullptr); }
+
+ClockOverride::ClockOverride(const QDateTime& moment) { Clock::set(moment); }
+ClockOverride::~ClockOverride() { Clock::set(QDateTime()); }
+
+ScreenOverride::ScreenOverride(int width) { Screen::setWidth(width); }
+ScreenOverride::~ScreenOverride() { Screen::setWidth(0); }
 
 void ScriptedDialogs::message(const QString& text, const QString& caption)
 {

@@ -7,6 +7,7 @@
 #include "Money.h"
 #include "Veritabani.h"
 
+#include <QDateTime>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
@@ -48,6 +49,24 @@ public:
 private:
     std::deque<bool> m_answers;
     std::deque<std::optional<QString>> m_inputs;
+};
+
+// Fixes today's date and the time of day while it lives; then the real clock runs again.
+class ClockOverride {
+public:
+    explicit ClockOverride(const QDateTime& moment);
+    ~ClockOverride();
+    ClockOverride(const ClockOverride&) = delete;
+    ClockOverride& operator=(const ClockOverride&) = delete;
+};
+
+// Sets the screen width that layouts follow while it lives; then the real width counts again.
+class ScreenOverride {
+public:
+    explicit ScreenOverride(int width);
+    ~ScreenOverride();
+    ScreenOverride(const ScreenOverride&) = delete;
+    ScreenOverride& operator=(const ScreenOverride&) = delete;
 };
 
 // A fresh shop in a temporary folder, with the settings folder pointed there too.
