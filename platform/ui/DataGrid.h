@@ -4,6 +4,7 @@
 
 #include "DatasetModel.h"
 
+#include <QPointer>
 #include <QTableView>
 
 namespace dukkano {
@@ -53,7 +54,8 @@ private:
     void startRow();
     void dropUntouchedRow();
 
-    DatasetModel* m_model = nullptr;
+    // A window may drop the model before the grid; the grid then shows nothing.
+    QPointer<DatasetModel> m_model;
     bool m_insertAllowed = false;
     bool m_startedRow = false;
     bool m_insertTouched = false;

@@ -364,6 +364,24 @@ private slots:
         QCOMPARE(w.model->rowCount(), 0);
         QVERIFY(!w.model->setData(w.model->index(0, 1), u"C"_s));
     }
+
+    // Children die in the order they were made, so a window's model may go before its grid;
+    // the grid then follows the object no more.
+    void modelGoneBeforeTheGrid()
+    {
+        TempShop shop;
+        Dataset& groups = shop.db().tableKategoriler;
+        addGroups(groups, {u"A"_s, u"B"_s});
+        GroupWindow w(groups);
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        w.grid->setFocus();
+        delete w.model;
+        groups.first();
+        groups.next();
+        w.elsewhere->setFocus();
+        QCOMPARE(w.grid->dataset(), nullptr);
+        QVERIFY(!w.grid->currentIndex().isValid());
+    }
 };
 
 DUKKANO_TEST_MAIN(TestDataGrid)
