@@ -7,6 +7,7 @@
 #include "DataGrid.h"
 #include "DatasetModel.h"
 #include "Dialogs.h"
+#include "Fonts.h"
 #include "Guarded.h"
 #include "KeyFilters.h"
 #include "MusteriHesabi.h"
@@ -14,6 +15,7 @@
 #include "NameSearch.h"
 #include "Veritabani.h"
 #include "WideScreen.h"
+#include "WindowKeys.h"
 #include "YapilmisOdemeler.h"
 
 #include <QHeaderView>
@@ -63,7 +65,7 @@ TformAylikOdemeler::TformAylikOdemeler(Veritabani& db, QWidget* parent)
     setFocusProxy(musteriAdi);
 }
 
-// The payments window shows our payments object, and the grid our customers: both go first.
+// The payments window shows our payments object, so it closes with us.
 TformAylikOdemeler::~TformAylikOdemeler()
 {
     if (yapilmisOdemeler) {
@@ -72,8 +74,6 @@ TformAylikOdemeler::~TformAylikOdemeler()
         else
             delete yapilmisOdemeler.data();
     }
-    delete musteriGrid;
-    delete dsMusteriler;
 }
 
 // ---- building the window
@@ -105,10 +105,7 @@ void TformAylikOdemeler::buildControls()
     installNumberEntryFilter(yapilanOdeme);
     lKalanBorc = label(u"0,00 TL"_s);
     lKalanBorc->setObjectName(u"lKalanBorc"_s);
-    QFont bold = lKalanBorc->font();
-    bold.setPointSize(12);
-    bold.setBold(true);
-    lKalanBorc->setFont(bold);
+    setBoldFont(lKalanBorc, 12);
     lKalanBorc->hide();
 
     satisiGerceklestir = button(u"Ödemeyi Gerçekleştir"_s, u"satisiGerceklestir"_s);

@@ -1,7 +1,8 @@
 #include "Controls.h"
 
+#include "Fonts.h"
+
 #include <QLabel>
-#include <QMdiArea>
 
 namespace dukkano {
 
@@ -21,21 +22,9 @@ void paintLabel(QLabel* label, const QColor& background, const QColor& text)
 
 void showAsDebtFigure(QLabel* label)
 {
-    QFont large = label->font();
-    large.setPointSize(20);
-    large.setBold(true);
-    label->setFont(large);
+    setBoldFont(label, 20);
     label->setAlignment(Qt::AlignCenter);
     paintLabel(label, Qt::red, Qt::white);
-}
-
-QMdiArea* mdiAreaOf(QWidget* window)
-{
-    for (QWidget* w = window->parentWidget(); w; w = w->parentWidget()) {
-        if (auto* area = qobject_cast<QMdiArea*>(w))
-            return area;
-    }
-    return nullptr;
 }
 
 } // namespace dukkano

@@ -3,7 +3,6 @@
 
 class QColor;
 class QLabel;
-class QMdiArea;
 class QWidget;
 
 namespace dukkano {
@@ -17,8 +16,5 @@ void paintLabel(QLabel* label, const QColor& background, const QColor& text);
 
 // The selected customer's debt as the windows show it: large, bold, centred, white on red.
 void showAsDebtFigure(QLabel* label);
-
-// The main window's area the window is shown in; nullptr for a window on its own.
-QMdiArea* mdiAreaOf(QWidget* window);
 
 } // namespace dukkano

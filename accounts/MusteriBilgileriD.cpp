@@ -54,13 +54,6 @@ TformMusteriBilgileriD::TformMusteriBilgileriD(Veritabani& db, QWidget* parent)
     setFocusProxy(musteriAdi);
 }
 
-// The grid goes before the query it shows, which dies with the members.
-TformMusteriBilgileriD::~TformMusteriBilgileriD()
-{
-    delete musteriGrid;
-    delete dsMusteriler;
-}
-
 void TformMusteriBilgileriD::buildControls()
 {
     cariAdiEtiketi = new QLabel(u"Cari Adı :"_s, this);

@@ -23,7 +23,6 @@ public:
 
     // The database must outlive the window.
     explicit TformMusteriBilgileriD(Veritabani& db, QWidget* parent = nullptr);
-    ~TformMusteriBilgileriD() override;
 
     Dataset dSetMusteriler;
 

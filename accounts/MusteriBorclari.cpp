@@ -52,12 +52,6 @@ TformMusteriBorclari::TformMusteriBorclari(Veritabani& db, QWidget* parent) : Wo
     setFocusProxy(borcGrid);
 }
 
-// The grid goes before its model.
-TformMusteriBorclari::~TformMusteriBorclari()
-{
-    delete borcGrid;
-}
-
 void TformMusteriBorclari::borcGridDeleteRequested()
 {
     if (borcGrid->finishEditing())

@@ -17,7 +17,6 @@ public:
 
     // The database must outlive the window.
     explicit TformMusteriBorclari(Veritabani& db, QWidget* parent = nullptr);
-    ~TformMusteriBorclari() override;
 
     DataGrid* borcGrid;
     DatasetModel* dsMusteriler;

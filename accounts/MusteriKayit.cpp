@@ -3,6 +3,7 @@
 #include "MusteriKayit.h"
 
 #include "Dialogs.h"
+#include "Fonts.h"
 #include "Guarded.h"
 #include "Veritabani.h"
 #include "WideScreen.h"
@@ -60,10 +61,7 @@ void TformMusteriKayit::buildControls()
         return field;
     };
     baslik = label(u"Yeni Müşteri Ekle"_s);
-    QFont heading = baslik->font();
-    heading.setPointSize(20);
-    heading.setBold(true);
-    baslik->setFont(heading);
+    setBoldFont(baslik, 20);
     resim = label(QString());
     resim->setPixmap(musteriResmi());
 

@@ -6,6 +6,7 @@
 #include "Controls.h"
 #include "DataGrid.h"
 #include "DatasetModel.h"
+#include "Fonts.h"
 #include "Guarded.h"
 #include "MusteriHesabi.h"
 #include "NameSearch.h"
@@ -78,17 +79,6 @@ TformSatisAyrintilari::TformSatisAyrintilari(Veritabani& db, QWidget* parent)
     setFocusProxy(musteriAdi);
 }
 
-// The grids go before the objects they show.
-TformSatisAyrintilari::~TformSatisAyrintilari()
-{
-    delete musteriGrid;
-    delete satisGrid;
-    delete satirGrid;
-    delete dsMusteriler;
-    delete dsSatislar;
-    delete dsSatilanUrunler;
-}
-
 // ---- building the window
 
 void TformSatisAyrintilari::buildControls()
@@ -109,10 +99,7 @@ void TformSatisAyrintilari::buildControls()
     toplamBorcEtiketi = label(u"TOPLAM BORÇ :"_s);
     borc2 = label(u"0,00 TL"_s);
     borc2->setObjectName(u"borc2"_s);
-    QFont medium = borc2->font();
-    medium.setPointSize(14);
-    medium.setBold(true);
-    borc2->setFont(medium);
+    setBoldFont(borc2, 14);
     borc2->setAlignment(Qt::AlignCenter);
     paintLabel(borc2, QColor(0xa6, 0xca, 0xf0), Qt::black);
 

@@ -25,7 +25,6 @@ public:
 
     // The database must outlive the window.
     explicit TformSatisAyrintilari(Veritabani& db, QWidget* parent = nullptr);
-    ~TformSatisAyrintilari() override;
 
     Dataset dSetMusteriler;
     Dataset tableSatislar;

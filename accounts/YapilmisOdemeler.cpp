@@ -2,22 +2,21 @@
 // read-only; Esc and "Kapat" close it.
 #include "YapilmisOdemeler.h"
 
-#include "Controls.h"
 #include "DataGrid.h"
 #include "DatasetModel.h"
 #include "FilterExpression.h"
+#include "Fonts.h"
 #include "Guarded.h"
+#include "WindowKeys.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QPushButton>
-#include <QShortcut>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -56,10 +55,7 @@ TformYapilmisOdemeler::TformYapilmisOdemeler(Dataset& tableOdemeler, qint64 must
     cariAdiEtiketi = new QLabel(u"Cari Adı :"_s, this);
     cariAdi = new QLabel(adiSoyadi, this);
     cariAdi->setObjectName(u"cariAdi"_s);
-    QFont bold = cariAdi->font();
-    bold.setBold(true);
-    bold.setPointSize(12);
-    cariAdi->setFont(bold);
+    setBoldFont(cariAdi, 12);
     GridColumn tarih(u"OdemeTarihi"_s, u"Ödeme Tarihi"_s, Qt::AlignCenter);
     GridColumn miktar(u"OdemeMiktari"_s, u"Ödeme Miktarı"_s, Qt::AlignCenter);
     miktar.moneyDisplay = true;
@@ -94,16 +90,8 @@ TformYapilmisOdemeler::TformYapilmisOdemeler(Dataset& tableOdemeler, qint64 must
     whole->setRowStretch(1, 1);
 
     connect(kapat, &QPushButton::clicked, this, guarded(this, &TformYapilmisOdemeler::kapatClick));
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    escape->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(escape, &QShortcut::activated, this, guarded(this, &TformYapilmisOdemeler::closeActiveChild));
+    closeActiveChildOnEscape(this);
     setFocusProxy(odemeGrid);
-}
-
-// The grid goes before its model.
-TformYapilmisOdemeler::~TformYapilmisOdemeler()
-{
-    delete odemeGrid;
 }
 
 void TformYapilmisOdemeler::kapatClick()
@@ -113,17 +101,6 @@ void TformYapilmisOdemeler::kapatClick()
         if (auto* frame = qobject_cast<QMdiSubWindow*>(m_hesapPenceresi->parentWidget()))
             frame->showMaximized();
     }
-}
-
-// Esc closes the main window's active child, as in every window inside it.
-void TformYapilmisOdemeler::closeActiveChild()
-{
-    if (QMdiArea* area = mdiAreaOf(this)) {
-        if (QMdiSubWindow* active = area->activeSubWindow())
-            active->close();
-        return;
-    }
-    close();
 }
 
 // Closing the window alone would leave its empty frame in the main window.

@@ -24,7 +24,6 @@ public:
     // the customer with key `musteriNo`; with no customer (0) it lists nothing.
     TformYapilmisOdemeler(Dataset& tableOdemeler, qint64 musteriNo, const QString& adiSoyadi,
                           QWidget* hesapPenceresi);
-    ~TformYapilmisOdemeler() override;
 
     QLabel* cariAdiEtiketi;
     QLabel* cariAdi;
@@ -39,8 +38,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void closeActiveChild();
-
     QPointer<QWidget> m_hesapPenceresi;
 };
 

@@ -2,6 +2,7 @@
 #include "Mdiunit.h"
 
 #include "Dialogs.h"
+#include "Fonts.h"
 #include "Guarded.h"
 #include "ImageList.h"
 #include "MenuShortcuts.h"
@@ -71,9 +72,7 @@ void TMdiForm::buildClientArea()
     tukenenStokBandi->setFixedHeight(24);
     tukenenStokBandi->setAlignment(Qt::AlignCenter);
     tukenenStokBandi->setCursor(Qt::PointingHandCursor);
-    QFont bold = tukenenStokBandi->font();
-    bold.setBold(true);
-    tukenenStokBandi->setFont(bold);
+    setBoldFont(tukenenStokBandi);
     tukenenStokBandi->hide();
     layout->addWidget(tukenenStokBandi);
 

@@ -6,6 +6,7 @@
 #include "DataGrid.h"
 #include "DatasetModel.h"
 #include "Dialogs.h"
+#include "Fonts.h"
 #include "Guarded.h"
 #include "Masraflar.h"
 #include "PeriodCheck.h"
@@ -69,13 +70,6 @@ TFormMasraflarGiderler::TFormMasraflarGiderler(Veritabani& db, QWidget* parent)
     FormCreate();
 }
 
-// The grid goes before the object it shows, which dies with the members.
-TFormMasraflarGiderler::~TFormMasraflarGiderler()
-{
-    delete masraflarGrid;
-    delete dsMasraflarGiderler;
-}
-
 // ---- building the window
 
 void TFormMasraflarGiderler::buildControls()
@@ -87,10 +81,7 @@ void TFormMasraflarGiderler::buildControls()
         return field;
     };
     baslikLabel = label(u"Masraflar ve Giderler"_s, this);
-    QFont heading = baslikLabel->font();
-    heading.setPointSize(16);
-    heading.setBold(true);
-    baslikLabel->setFont(heading);
+    setBoldFont(baslikLabel, 16);
     buildGrid();
 
     ekleGrubu = new QGroupBox(u"Masraf && Gider Ekle"_s, this);

@@ -22,7 +22,6 @@ class TFormMasraflarGiderler : public WorkWindow {
 public:
     // The database must outlive the window.
     explicit TFormMasraflarGiderler(Veritabani& db, QWidget* parent = nullptr);
-    ~TFormMasraflarGiderler() override;
 
     Dataset tableMasraflarGiderler;
 

@@ -1,16 +1,12 @@
-// The receipt question: prints the receipt of the basket on the chosen printer and then has the
-// sale window write the sale, or writes it without a receipt, or goes back to the basket.
+// The receipt question: asks for the sale to be written with a receipt on the chosen printer or
+// without one, or goes back to the basket.
 #include "Dialog.h"
 
-#include "DataError.h"
-#include "Dialogs.h"
+#include "Fonts.h"
 #include "Guarded.h"
 #include "Printers.h"
-#include "Receipt.h"
 #include "SettingsKey.h"
 #include "TurkishText.h"
-#include "UrunSatis.h"
-#include "Veritabani.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -62,20 +58,10 @@ bool sameIgnoringCase(const QString& a, const QString& b)
     return a.compare(b, Qt::CaseInsensitive) == 0 || turkishLower(a) == turkishLower(b);
 }
 
-QFont boldFont(const QFont& base, int pointSize)
-{
-    QFont font = base;
-    font.setPointSize(pointSize);
-    font.setBold(true);
-    return font;
-}
-
 } // namespace
 
-TFormDialog::TFormDialog(Veritabani& db, TFormUrunSatis& satis)
-    : QWidget(&satis, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
-    , m_db(db)
-    , m_satis(satis)
+TFormDialog::TFormDialog(QWidget* owner)
+    : QWidget(owner, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(u"FormDialog"_s);
     setWindowTitle(u"Dukkano"_s);
@@ -210,47 +196,14 @@ void TFormDialog::yazicilarDropDown()
 
 // ---- the answers
 
-// Printing comes first: when it fails nothing is written and the question stays, so that
-// "HAYIR" can still complete the sale without a receipt.
 void TFormDialog::evetClick()
 {
-    if (!m_satis.satisYazilabilir())
-        return;
-    const QString yazici = yazicilar->currentText();
-    const report::PrintResult baski = fisiYazdir(yazici);
-    if (!baski.ok) {
-        showMessage(baski.message
-                    + u"\n\nSatış kaydedilmedi. Fiş yazdırmadan tamamlamak için \"HAYIR\" düğmesine basınız."_s);
-        return;
-    }
-    SettingsKey(ayarAnahtari).setValue(fisYazicisi, yazici);
-    const QString hata = m_satis.satisiYaz();
-    if (!hata.isEmpty()) {
-        showMessage(u"Fiş yazdırıldı, ancak satış kaydedilmedi.\n"_s + hata);
-        return;
-    }
-    soruyuKapat();
-}
-
-// The receipt prepared afresh from the basket, printed without a dialog.
-report::PrintResult TFormDialog::fisiYazdir(const QString& yazici)
-{
-    // The engine would say there is no printer at all, though the list shows some.
-    if (yazici.isEmpty() && yazicilar->count() > 0 && report::printers().defaultName().isEmpty())
-        return report::PrintResult::failure(
-            u"Yazdırılamadı: listeden bir yazıcı seçilmedi ve bilgisayarın varsayılan yazıcısı yok."_s);
-    try {
-        return report::printReport(report::prepareReceipt(m_satis.tableGeciciSatilanUrunler, m_db.tableUreticiler),
-                                   yazici);
-    } catch (const DataError& error) {
-        return report::PrintResult::failure(u"Fiş hazırlanamadı: "_s + error.message());
-    }
+    emit fisliSatisIstendi(yazicilar->currentText());
 }
 
 void TFormDialog::hayirClick()
 {
-    if (m_satis.SatisTamamClick())
-        soruyuKapat();
+    emit fissizSatisIstendi();
 }
 
 void TFormDialog::kapatClick()
@@ -258,12 +211,15 @@ void TFormDialog::kapatClick()
     soruyuKapat();
 }
 
-// The counter goes on where the scanner types: the sale window takes the keys again.
+void TFormDialog::yaziciyiHatirla(const QString& yazici)
+{
+    SettingsKey(ayarAnahtari).setValue(fisYazicisi, yazici);
+}
+
 void TFormDialog::soruyuKapat()
 {
     hide();
-    m_satis.raise();
-    m_satis.activateWindow();
+    emit kapandi();
 }
 
 } // namespace dukkano

@@ -1,8 +1,7 @@
 // The receipt question `TFormDialog`: the sale's summary, the receipt printer, and whether to
-// print a receipt before the sale is written.
+// print a receipt before the sale is written. It only asks: the answers go out as signals, and
+// the sale window prints and writes.
 #pragma once
-
-#include "ReportPainter.h"
 
 #include <QWidget>
 
@@ -13,14 +12,11 @@ class QPushButton;
 
 namespace dukkano {
 
-class TFormUrunSatis;
-class Veritabani;
-
 class TFormDialog : public QWidget {
     Q_OBJECT
 public:
-    // A window of the sale window, destroyed with it; the database must outlive it.
-    TFormDialog(Veritabani& db, TFormUrunSatis& satis);
+    // A window of its own, above `owner` (the sale window) and destroyed with it.
+    explicit TFormDialog(QWidget* owner);
 
     QFrame* panel;
     QLabel* odemeTuruLabel;
@@ -38,6 +34,18 @@ public:
     void hayirClick();
     void kapatClick();
 
+    // The receipt came out of `yazici`: it is the one offered next time.
+    void yaziciyiHatirla(const QString& yazici);
+    // Hides the question; the counter takes the keys again.
+    void soruyuKapat();
+
+signals:
+    // "EVET": print the receipt on `yazici` (empty: the default printer), then write the sale.
+    void fisliSatisIstendi(const QString& yazici);
+    // "HAYIR": write the sale without a receipt.
+    void fissizSatisIstendi();
+    void kapandi();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -47,11 +55,6 @@ private:
     QPushButton* newButton(const QString& caption, const QString& colour);
     void FormCreate();
     void yaziciListesiniDoldur();
-    report::PrintResult fisiYazdir(const QString& yazici);
-    void soruyuKapat();
-
-    Veritabani& m_db;
-    TFormUrunSatis& m_satis;
 };
 
 } // namespace dukkano

@@ -3,6 +3,7 @@
 #include "UreticiBilgileriD.h"
 
 #include "DataGrid.h"
+#include "Fonts.h"
 #include "Guarded.h"
 #include "Veritabani.h"
 
@@ -26,10 +27,7 @@ TformUreticiBilgileriD::TformUreticiBilgileriD(Veritabani& db, QWidget* parent)
     dSetMusteriler.open();
 
     baslik = new QLabel(u"FİŞ İÇİN AYAR"_s, this);
-    QFont heading = baslik->font();
-    heading.setPointSize(16);
-    heading.setBold(true);
-    baslik->setFont(heading);
+    setBoldFont(baslik, 16);
     baslik->setAlignment(Qt::AlignCenter);
     buildGrid();
     kapat = new QPushButton(u"Kapat"_s, this);
@@ -40,13 +38,6 @@ TformUreticiBilgileriD::TformUreticiBilgileriD(Veritabani& db, QWidget* parent)
     // The main window focuses a child window as it opens it; the keys go to the grid.
     setFocusProxy(ureticilerGrid);
     ureticilerGrid->setFocus();
-}
-
-// The grid goes before the query it shows, which dies with the members.
-TformUreticiBilgileriD::~TformUreticiBilgileriD()
-{
-    delete ureticilerGrid;
-    delete dsMusteriler;
 }
 
 void TformUreticiBilgileriD::buildGrid()
@@ -66,9 +57,9 @@ void TformUreticiBilgileriD::buildGrid()
     ureticilerGrid->setObjectName(u"ureticilerGrid"_s);
     ureticilerGrid->setDatasetModel(dsMusteriler);
     ureticilerGrid->setInsertAllowed(true);
-    for (int column : {0, 1, 3, 4, 5})
+    for (const Sutun column : {MagazaAdi, KisiAdi, TelefonNo, InternetAdresi, EpostaAdresi})
         ureticilerGrid->setColumnWidth(column, 180);
-    ureticilerGrid->setColumnWidth(2, 320);
+    ureticilerGrid->setColumnWidth(Adres, 320);
     ureticilerGrid->horizontalHeader()->setStretchLastSection(true);
     connect(ureticilerGrid, &DataGrid::deleteRequested, this, guarded(this, &TformUreticiBilgileriD::satiriSil));
 }

@@ -17,9 +17,10 @@ class Veritabani;
 class TformUreticiBilgileriD : public WorkWindow {
     Q_OBJECT
 public:
+    enum Sutun { MagazaAdi, KisiAdi, Adres, TelefonNo, InternetAdresi, EpostaAdresi };
+
     // The database must outlive the window.
     explicit TformUreticiBilgileriD(Veritabani& db, QWidget* parent = nullptr);
-    ~TformUreticiBilgileriD() override;
 
     Dataset dSetMusteriler;
 

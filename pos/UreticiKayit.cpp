@@ -5,6 +5,7 @@
 #include "DataError.h"
 #include "DataGrid.h"
 #include "Dialogs.h"
+#include "Fonts.h"
 #include "Guarded.h"
 #include "Veritabani.h"
 
@@ -28,10 +29,7 @@ TformUreticiKayit::TformUreticiKayit(Veritabani& db, QWidget* parent) : WorkWind
     setWindowTitle(u"Fiş Ayar"_s);
 
     baslik = new QLabel(u"Fiş için Ayarlar"_s, this);
-    QFont heading = baslik->font();
-    heading.setPointSize(16);
-    heading.setBold(true);
-    baslik->setFont(heading);
+    setBoldFont(baslik, 16);
 
     // Created in the order the Tab key visits them.
     ureticiAdi = newEdit(u"ureticiAdi"_s, u"Mağaza Adı :"_s);
@@ -85,13 +83,6 @@ TformUreticiKayit::TformUreticiKayit(Veritabani& db, QWidget* parent) : WorkWind
     ureticiAdi->setFocus();
 }
 
-// The grid goes before its model; the shared object it shows outlives the window.
-TformUreticiKayit::~TformUreticiKayit()
-{
-    delete ureticilerGrid;
-    delete dsUreticiler;
-}
-
 // ---- building the window
 
 QLineEdit* TformUreticiKayit::newEdit(const QString& name, const QString& label)
@@ -129,9 +120,9 @@ void TformUreticiKayit::buildGrid()
     ureticilerGrid = new DataGrid(this);
     ureticilerGrid->setObjectName(u"ureticilerGrid"_s);
     ureticilerGrid->setDatasetModel(dsUreticiler);
-    const int widths[] = {170, 150, 240, 130, 150, 170};
-    for (int column = 0; column < 6; ++column)
-        ureticilerGrid->setColumnWidth(column, widths[column]);
+    for (const auto& [column, width] : {std::pair{MagazaAdi, 170}, {KisiAdi, 150}, {Adres, 240}, {TelefonNo, 130},
+                                       {InternetAdresi, 150}, {EpostaAdresi, 170}})
+        ureticilerGrid->setColumnWidth(column, width);
     ureticilerGrid->horizontalHeader()->setStretchLastSection(true);
 }
 

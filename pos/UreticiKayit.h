@@ -19,9 +19,10 @@ class Veritabani;
 class TformUreticiKayit : public WorkWindow {
     Q_OBJECT
 public:
+    enum Sutun { MagazaAdi, KisiAdi, Adres, TelefonNo, InternetAdresi, EpostaAdresi, Notlar };
+
     // The database must outlive the window.
     explicit TformUreticiKayit(Veritabani& db, QWidget* parent = nullptr);
-    ~TformUreticiKayit() override;
 
     QLabel* baslik;
     QLineEdit* ureticiAdi;

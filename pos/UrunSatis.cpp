@@ -5,14 +5,16 @@
 #include "Clock.h"
 #include "DataGrid.h"
 #include "Dialogs.h"
+#include "Fonts.h"
 #include "Guarded.h"
-#include "KeyFilters.h"
 #include "KeyedChoices.h"
+#include "KeyFilters.h"
 #include "ProgramState.h"
 #include "Screen.h"
 #include "SecimListeleri.h"
 #include "Veritabani.h"
 #include "WideScreen.h"
+#include "WindowKeys.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -97,11 +99,6 @@ QString checkPrice(const QString& text)
     return QString();
 }
 
-bool isEnter(const QKeyEvent* key)
-{
-    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-}
-
 // Filters a shared object on the row a list's text stands for. A text that stands for no row
 // shows none: no row has the key 0.
 void filterOnKey(Dataset& table, const QString& keyField, std::optional<qint64> key)
@@ -134,29 +131,22 @@ TFormUrunSatis::TFormUrunSatis(Veritabani& db, QMdiArea* mainMdiArea, QWidget* p
             &TFormUrunSatis::tableGeciciSatilanUrunlerBeforePost);
     connect(&tableGeciciSatilanUrunler, &Dataset::afterPost, this, &TFormUrunSatis::gridiEtkinlestir);
     connect(&tableGeciciSatilanUrunler, &Dataset::rowRemoved, this, &TFormUrunSatis::gridiEtkinlestir);
-    // The window sees keys before its controls do.
-    qApp->installEventFilter(this);
+    for (QWidget* watched : std::initializer_list<QWidget*>{seriNumarasi, urunAdi, indirim})
+        watched->installEventFilter(this);
+    closeActiveChildOnEscape(this, m_mdiArea);
+    onEnter(seriNumarasi, [this] { seriNumarasiKeyDown(); });
+    onEnter(urunAdi, [this] { urunAdiKeyDown(); });
+    onEnter(comboMusteriAdi, [this] { comboMusteriAdiKeyDown(); });
     FormCreate();
     // The counter starts where the scanner types.
     seriNumarasi->setFocus();
-}
-
-// The grid goes before the basket object it shows, which dies with the members.
-TFormUrunSatis::~TFormUrunSatis()
-{
-    qApp->removeEventFilter(this);
-    delete sepetGrid;
-    delete dsGeciciSatilanUrunler;
 }
 
 // ---- building the window
 
 QFont TFormUrunSatis::largeFont(int pointSize) const
 {
-    QFont large = font();
-    large.setPointSize(pointSize);
-    large.setBold(true);
-    return large;
+    return boldFont(font(), pointSize);
 }
 
 // Controls are created in the order the Tab key visits them: a widget's place in the focus chain
@@ -309,10 +299,9 @@ void TFormUrunSatis::buildBasketGrid()
     gridFont.setPointSize(12);
     sepetGrid->setFont(gridFont);
     sepetGrid->verticalHeader()->setDefaultSectionSize(QFontMetrics(gridFont).height() + 10);
-    const int widths[] = {80, 320, 80, 110, 120};
-    for (int c = 0; c < 5; ++c)
-        sepetGrid->setColumnWidth(c, widths[c]);
-    sepetGrid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    for (const auto& [column, width] : {std::pair{StokNo, 80}, {StokAdi, 320}, {Miktar, 80}, {Fiyat, 110}, {Tutar, 120}})
+        sepetGrid->setColumnWidth(column, width);
+    sepetGrid->horizontalHeader()->setSectionResizeMode(StokAdi, QHeaderView::Stretch);
     connect(sepetGrid, &DataGrid::entered, this, guarded(this, &TFormUrunSatis::sepetGridEnter));
     connect(sepetGrid, &DataGrid::exited, this, guarded(this, &TFormUrunSatis::sepetGridExit));
     // The grid's own deletion goes the way of "Seçili Olanı Sil", which keeps the total.
@@ -645,49 +634,15 @@ bool TFormUrunSatis::eventFilter(QObject* watched, QEvent* event)
 {
     return runGuarded(false, [&]() -> bool {
         const auto type = event->type();
-        if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::FocusIn && type != QEvent::FocusOut)
-            return false;
-        auto* widget = qobject_cast<QWidget*>(watched);
-        if (!widget || widget->window() != this)
-            return false;
-        auto* key = dynamic_cast<QKeyEvent*>(event);
-
-        if (type == QEvent::KeyRelease) {
-            // Esc closes the main window's active child window; the sale window is not one.
-            if (key->key() != Qt::Key_Escape || key->isAutoRepeat())
-                return false;
-            if (m_mdiArea && m_mdiArea->currentSubWindow())
-                m_mdiArea->currentSubWindow()->close();
-            return true;
-        }
-        if (watched == seriNumarasi) {
-            if (type == QEvent::FocusIn) {
-                seriNumarasiColour(true);
+        if (watched == seriNumarasi && (type == QEvent::FocusIn || type == QEvent::FocusOut)) {
+            seriNumarasiColour(type == QEvent::FocusIn);
+            if (type == QEvent::FocusIn)
                 seriNumarasiEnter();
-            } else if (type == QEvent::FocusOut) {
-                seriNumarasiColour(false);
-            } else if (isEnter(key)) {
-                seriNumarasiKeyDown();
-                return true;
-            }
-            return false;
+        } else if (watched == urunAdi && type == QEvent::FocusIn) {
+            urunAdiEnter();
+        } else if (watched == indirim && type == QEvent::KeyPress) {
+            return indirimKeyPress(static_cast<QKeyEvent*>(event));
         }
-        if (watched == urunAdi || watched == urunAdi->lineEdit()) {
-            if (type == QEvent::FocusIn && watched == urunAdi) {
-                urunAdiEnter();
-            } else if (type == QEvent::KeyPress && isEnter(key)) {
-                urunAdiKeyDown();
-                return true;
-            }
-            return false;
-        }
-        if ((watched == comboMusteriAdi || watched == comboMusteriAdi->lineEdit()) && type == QEvent::KeyPress
-            && isEnter(key)) {
-            comboMusteriAdiKeyDown();
-            return true;
-        }
-        if (watched == indirim && type == QEvent::KeyPress)
-            return indirimKeyPress(key);
         return false;
     });
 }

@@ -4,6 +4,7 @@
 
 #include "Dataset.h"
 #include "Money.h"
+#include "ReportPainter.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -30,9 +31,10 @@ class Veritabani;
 class TFormUrunSatis : public QWidget {
     Q_OBJECT
 public:
+    enum SepetSutunu { StokNo, StokAdi, Miktar, Fiyat, Tutar };
+
     // The database and the main window's MDI area must outlive the window.
     TFormUrunSatis(Veritabani& db, QMdiArea* mainMdiArea, QWidget* parent = nullptr);
-    ~TFormUrunSatis() override;
 
     // The running total of the basket before any discount; always the sum of its line amounts.
     Money araToplam;
@@ -120,6 +122,8 @@ private:
     void fillCustomerNames();
     std::optional<Money> indirimTutari() const;
     void ozetiGoster(TFormDialog& soru);
+    void fisliSatis(TFormDialog& soru, const QString& yazici);
+    report::PrintResult fisiYazdir(const QString& yazici);
     void sizeQuickSalePage();
 
     std::optional<Urun> urunByBarcode(const QString& barcode);

@@ -6,7 +6,10 @@
 #include "DataError.h"
 #include "DataGrid.h"
 #include "Dialogs.h"
+#include "Guarded.h"
 #include "KeyedChoices.h"
+#include "Printers.h"
+#include "Receipt.h"
 #include "SatisKaydi.h"
 #include "Veritabani.h"
 
@@ -64,7 +67,19 @@ void TFormUrunSatis::satisiGerceklestirClick()
         return;
     }
     delete FormDialog;  // the previous question, answered and hidden
-    FormDialog = new TFormDialog(m_db, *this);
+    FormDialog = new TFormDialog(this);
+    TFormDialog* soru = FormDialog;
+    connect(soru, &TFormDialog::fisliSatisIstendi, this,
+            guarded([this, soru](const QString& yazici) { fisliSatis(*soru, yazici); }));
+    connect(soru, &TFormDialog::fissizSatisIstendi, this, guarded([this, soru] {
+                if (SatisTamamClick())
+                    soru->soruyuKapat();
+            }));
+    // The counter goes on where the scanner types: this window takes the keys again.
+    connect(soru, &TFormDialog::kapandi, this, [this] {
+        raise();
+        activateWindow();
+    });
     ozetiGoster(*FormDialog);
     FormDialog->show();
     FormDialog->raise();
@@ -80,6 +95,41 @@ void TFormUrunSatis::ozetiGoster(TFormDialog& soru)
                              : u"Müşteri Adı : "_s + musteri + u" , "_s + u"    Ödeme Türü : BORÇ "_s);
     soru.toplamTutarLabel->setText(u"Toplam Tutar : "_s + labelToplamTutar->text());
     soru.indirimLabel->setText(u"İndirim : "_s + indirimYazisi);
+}
+
+// Printing comes first: when it fails nothing is written and the question stays, so that
+// "HAYIR" can still complete the sale without a receipt.
+void TFormUrunSatis::fisliSatis(TFormDialog& soru, const QString& yazici)
+{
+    if (!satisYazilabilir())
+        return;
+    const report::PrintResult baski = fisiYazdir(yazici);
+    if (!baski.ok) {
+        showMessage(baski.message
+                    + u"\n\nSatış kaydedilmedi. Fiş yazdırmadan tamamlamak için \"HAYIR\" düğmesine basınız."_s);
+        return;
+    }
+    soru.yaziciyiHatirla(yazici);
+    const QString hata = satisiYaz();
+    if (!hata.isEmpty()) {
+        showMessage(u"Fiş yazdırıldı, ancak satış kaydedilmedi.\n"_s + hata);
+        return;
+    }
+    soru.soruyuKapat();
+}
+
+// The receipt prepared afresh from the basket, printed without a dialog.
+report::PrintResult TFormUrunSatis::fisiYazdir(const QString& yazici)
+{
+    // The engine would say there is no printer at all, though the list shows some.
+    if (yazici.isEmpty() && !report::printers().names().isEmpty() && report::printers().defaultName().isEmpty())
+        return report::PrintResult::failure(
+            u"Yazdırılamadı: listeden bir yazıcı seçilmedi ve bilgisayarın varsayılan yazıcısı yok."_s);
+    try {
+        return report::printReport(report::prepareReceipt(tableGeciciSatilanUrunler, m_db.tableUreticiler), yazici);
+    } catch (const DataError& error) {
+        return report::PrintResult::failure(u"Fiş hazırlanamadı: "_s + error.message());
+    }
 }
 
 bool TFormUrunSatis::SatisTamamClick()

@@ -73,15 +73,6 @@ TformUrunSatisIptali::TformUrunSatisIptali(Veritabani& db, QWidget* parent)
     FormCreate();
 }
 
-// The grids go before the objects they show, which die with the members.
-TformUrunSatisIptali::~TformUrunSatisIptali()
-{
-    delete fislerGrid;
-    delete dsSatislar;
-    delete fisDetayGrid;
-    delete dsSatilanUrunler;
-}
-
 // ---- building the window
 
 void TformUrunSatisIptali::buildControls()

@@ -22,7 +22,6 @@ class TformUrunSatisIptali : public WorkWindow {
 public:
     // The database must outlive the window.
     explicit TformUrunSatisIptali(Veritabani& db, QWidget* parent = nullptr);
-    ~TformUrunSatisIptali() override;
 
     // The chosen customer's sales, the newest selected; and the lines of the selected sale.
     Dataset tableSatislar;

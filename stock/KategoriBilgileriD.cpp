@@ -38,13 +38,6 @@ TformKategoriBilgileriD::TformKategoriBilgileriD(Veritabani& db, QWidget* parent
     setFocusProxy(musteriAdi);
 }
 
-// The grid goes before the query it shows, which dies with the members.
-TformKategoriBilgileriD::~TformKategoriBilgileriD()
-{
-    delete gruplarGrid;
-    delete dsMusteriler;
-}
-
 void TformKategoriBilgileriD::buildControls()
 {
     grupAdiLabel = new QLabel(u"Grup Adı :"_s, this);
@@ -102,9 +95,9 @@ void TformKategoriBilgileriD::buildGrid()
     gruplarGrid->setObjectName(u"gruplarGrid"_s);
     gruplarGrid->setDatasetModel(dsMusteriler);
     gruplarGrid->setInsertAllowed(true);
-    gruplarGrid->setColumnWidth(0, 80);
-    gruplarGrid->setColumnWidth(1, 300);
-    gruplarGrid->setColumnWidth(2, 120);
+    gruplarGrid->setColumnWidth(GrupNo, 80);
+    gruplarGrid->setColumnWidth(GrupAdi, 300);
+    gruplarGrid->setColumnWidth(KdvOrani, 120);
     gruplarGrid->horizontalHeader()->setStretchLastSection(true);
     connect(gruplarGrid, &DataGrid::deleteRequested, this, guarded(this, &TformKategoriBilgileriD::gruplarGridDeleteRequested));
 }

@@ -18,9 +18,10 @@ class Veritabani;
 class TformKategoriBilgileriD : public WorkWindow {
     Q_OBJECT
 public:
+    enum Sutun { GrupNo, GrupAdi, KdvOrani };
+
     // The database must outlive the window.
     explicit TformKategoriBilgileriD(Veritabani& db, QWidget* parent = nullptr);
-    ~TformKategoriBilgileriD() override;
 
     Dataset dSetMusteriler;
 

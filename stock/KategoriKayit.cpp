@@ -3,6 +3,7 @@
 #include "KategoriKayit.h"
 
 #include "Dialogs.h"
+#include "Fonts.h"
 #include "Guarded.h"
 #include "KeyFilters.h"
 #include "NameSearch.h"
@@ -34,10 +35,7 @@ TformKategoriKayit::TformKategoriKayit(Veritabani& db, QWidget* parent) : WorkWi
 void TformKategoriKayit::buildControls()
 {
     baslik = new QLabel(u"Yeni Grup Kayıt Formu"_s, this);
-    QFont heading = baslik->font();
-    heading.setPointSize(18);
-    heading.setBold(true);
-    baslik->setFont(heading);
+    setBoldFont(baslik, 18);
 
     grupAdiLabel = new QLabel(u"Grup Adı :"_s, this);
     kategoriAdi = new QLineEdit(this);

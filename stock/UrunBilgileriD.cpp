@@ -14,6 +14,7 @@
 #include "TurkishText.h"
 #include "Veritabani.h"
 #include "WideScreen.h"
+#include "WindowKeys.h"
 #include "Workbook.h"
 
 #include <QApplication>
@@ -102,13 +103,10 @@ TformUrunBilgileriD::TformUrunBilgileriD(Veritabani& db, QWidget* parent)
     FormCreate();
 }
 
-// The grid goes before the query it shows, which dies with the members; the focus leaving the
-// dying controls is nothing to handle.
+// The focus leaving the dying controls is nothing to handle.
 TformUrunBilgileriD::~TformUrunBilgileriD()
 {
     disconnect(qApp, &QApplication::focusChanged, this, nullptr);
-    delete urunlerGrid;
-    delete dsUrunler;
 }
 
 // ---- building the window
@@ -161,7 +159,7 @@ void TformUrunBilgileriD::buildControls()
     buildHiddenControls();
     placeControls();
 
-    connect(seriNumarasi, &QLineEdit::returnPressed, this, guarded(this, &TformUrunBilgileriD::seriNumarasiKeyDown));
+    onEnter(seriNumarasi, [this] { seriNumarasiKeyDown(); });
     // Only the user's typing counts: the list itself writes the current barcode and name here.
     connect(seriNumarasi, &QLineEdit::textEdited, this, guarded(this, &TformUrunBilgileriD::seriNumarasiChange));
     connect(urunAdi, &QLineEdit::textEdited, this, guarded(this, &TformUrunBilgileriD::urunAdiChange));
@@ -215,13 +213,11 @@ void TformUrunBilgileriD::buildGrid()
     urunlerGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     urunlerGrid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     urunlerGrid->verticalHeader()->hide();
-    for (const int hidden : {2, 3, 4})
+    for (const Sutun hidden : {Aciklama, GrupNo, UreticiNo})
         urunlerGrid->setColumnHidden(hidden, true);
-    const int widths[] = {64, 250, 0, 0, 0, 130, 120, 80, 115, 115, 105};
-    for (int c = 0; c < int(std::size(widths)); ++c) {
-        if (widths[c] > 0)
-            urunlerGrid->setColumnWidth(c, widths[c]);
-    }
+    for (const auto& [column, width] : {std::pair{StokNo, 64}, {StokAdi, 250}, {Barkod, 130}, {GrupAdi, 120}, {StokAdedi, 80},
+                                       {AlisFiyati, 115}, {SatisFiyati, 115}, {Fiyat2, 105}})
+        urunlerGrid->setColumnWidth(column, width);
     connect(urunlerGrid, &DataGrid::deleteRequested, this,
             guarded([this] { urunlerGrid->removeCurrentRow(silmeSorusu, degisiklikBasligi); }));
 }
@@ -405,7 +401,7 @@ QVector<qint64> TformUrunBilgileriD::seciliUrunler() const
     std::sort(rows.begin(), rows.end(), [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
     QVector<qint64> urunler;
     for (const QModelIndex& row : rows) {
-        const QVariant urunNo = dsUrunler->data(dsUrunler->index(row.row(), 0), DatasetModel::RawValueRole);
+        const QVariant urunNo = dsUrunler->data(dsUrunler->index(row.row(), StokNo), DatasetModel::RawValueRole);
         if (!urunNo.isNull())
             urunler << urunNo.toLongLong();
     }

@@ -24,6 +24,8 @@ class Veritabani;
 class TformUrunBilgileriD : public WorkWindow {
     Q_OBJECT
 public:
+    enum Sutun { StokNo, StokAdi, Aciklama, GrupNo, UreticiNo, Barkod, GrupAdi, StokAdedi, AlisFiyati, SatisFiyati, Fiyat2 };
+
     // The database must outlive the window.
     explicit TformUrunBilgileriD(Veritabani& db, QWidget* parent = nullptr);
     ~TformUrunBilgileriD() override;

@@ -3,12 +3,14 @@
 #include "UrunKayit.h"
 
 #include "Dialogs.h"
+#include "Fonts.h"
 #include "Guarded.h"
-#include "StokHareketi.h"
 #include "KeyFilters.h"
+#include "StokHareketi.h"
 #include "TurkishText.h"
 #include "Veritabani.h"
 #include "WideScreen.h"
+#include "WindowKeys.h"
 
 #include <QComboBox>
 #include <QFocusEvent>
@@ -84,20 +86,14 @@ void TFormUrunKayit::buildControls()
     };
 
     baslik = label(u"Stok Ekle ve İade"_s);
-    QFont heading = baslik->font();
-    heading.setPointSize(20);
-    heading.setBold(true);
-    baslik->setFont(heading);
+    setBoldFont(baslik, 20);
     barkodResmi = label(QString());
     barkodResmi->setPixmap(barcodePicture());
 
     barkodLabel = label(u"BARKOD*"_s);
-    QFont large = barkodLabel->font();
-    large.setPointSize(18);
-    large.setBold(true);
-    barkodLabel->setFont(large);
+    setBoldFont(barkodLabel, 18);
     seriNumarasi = edit(u"seriNumarasi"_s);
-    seriNumarasi->setFont(large);
+    seriNumarasi->setFont(barkodLabel->font());
     urunAdiLabel = label(u"Stok Adı* :"_s);
     urunAdi = edit(u"urunAdi"_s);
     aciklamaLabel = label(u"Ürün Açıklaması :"_s);
@@ -148,6 +144,7 @@ void TFormUrunKayit::buildControls()
                                                             sonKullanmaTarihi, stoktakiBirimMiktari,
                                                             birimAlisFiyati, birimSatisFiyati})
         watched->installEventFilter(this);
+    onEnter(seriNumarasi, [this] { seriNumarasiKeyDown(); });
 }
 
 // The layout as designed for a screen 1152 pixels wide; wider screens shift it (FormCreate).
@@ -226,10 +223,8 @@ bool TFormUrunKayit::barkodSorguBekliyor() const
     return !seriNumarasi->text().isEmpty() && !barkodSorgulandi;
 }
 
-void TFormUrunKayit::seriNumarasiKeyDown(int key)
+void TFormUrunKayit::seriNumarasiKeyDown()
 {
-    if (!isEnter(key))
-        return;
     if (seriNumarasi->text().isEmpty()) {
         urunAdi->setFocus();
         return;
@@ -300,7 +295,7 @@ void TFormUrunKayit::seriNumarasiColour(bool focused)
 void TFormUrunKayit::UrunAdiEnter()
 {
     if (barkodSorguBekliyor())
-        seriNumarasiKeyDown(Qt::Key_Return);
+        seriNumarasiKeyDown();
 }
 
 void TFormUrunKayit::urunAdiKeyDown()
@@ -449,11 +444,7 @@ bool TFormUrunKayit::eventFilter(QObject* watched, QEvent* event)
             return true;
         case QEvent::KeyPress: {
             const int key = static_cast<QKeyEvent*>(event)->key();
-            if (watched == seriNumarasi) {
-                seriNumarasiKeyDown(key);
-                return isEnter(key);
-            }
-            if (isEnter(key)) {
+            if (watched != seriNumarasi && isEnter(key)) {
                 urunAdiKeyDown();
                 return true;
             }

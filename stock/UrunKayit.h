@@ -52,7 +52,7 @@ public:
     QPushButton* Temizle;
     QPushButton* kapatButton;
 
-    void seriNumarasiKeyDown(int key);
+    void seriNumarasiKeyDown();
     void seriNumarasiChange();
     void seriNumarasiEnter();
     void seriNumarasiExit();

@@ -22,9 +22,6 @@ protected:
     virtual void FormClose() {}
     void closeEvent(QCloseEvent* event) override;
 
-private slots:
-    void closeActiveChild();
-
 private:
     bool m_closed = false;
 };

@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 #include <optional>
 
@@ -118,15 +119,15 @@ class TestTamamla : public QObject {
 private slots:
     void init()
     {
-        Screen::setWidth(1366);
-        Clock::set(QDateTime(QDate(2026, 12, 9), QTime(14, 30, 5)));
+        screen.emplace(1366);
+        clock.emplace(QDateTime(QDate(2026, 12, 9), QTime(14, 30, 5)));
         setCurrencyText(u"TL "_s);
     }
 
     void cleanup()
     {
-        Screen::setWidth(0);
-        Clock::set(QDateTime());
+        clock.reset();
+        screen.reset();
     }
 
     void summary_data()
@@ -153,6 +154,28 @@ private slots:
         // The total line repeats the display, which shows the running total after a line change.
         QTest::newRow("a line scanned after the discount") << "" << "1" << true << "Ödeme Türü : NAKİT "
                                                            << "Toplam Tutar : 13,50 TL" << "İndirim : 1,00 TL";
+    }
+
+    // The question only asks: each answer goes out as a signal, with the printer chosen.
+    void questionAnswersBySignals()
+    {
+        TempShop shop;
+        TestPrinters printers({u"Fiş"_s, u"Lazer"_s}, shop.folder());
+        TFormDialog soru(nullptr);
+        QSignalSpy withReceipt(&soru, &TFormDialog::fisliSatisIstendi);
+        QSignalSpy withoutReceipt(&soru, &TFormDialog::fissizSatisIstendi);
+        QSignalSpy closed(&soru, &TFormDialog::kapandi);
+        soru.show();
+        soru.yazicilar->setCurrentIndex(1);
+        QTest::mouseClick(soru.evetButton, Qt::LeftButton);
+        QTest::mouseClick(soru.hayirButton, Qt::LeftButton);
+        QCOMPARE(withReceipt.count(), 1);
+        QCOMPARE(withReceipt.at(0).at(0).toString(), soru.yazicilar->itemText(1));
+        QCOMPARE(withoutReceipt.count(), 1);
+        QVERIFY(soru.isVisible());
+        QTest::mouseClick(soru.kapatButton, Qt::LeftButton);
+        QCOMPARE(closed.count(), 1);
+        QVERIFY(!soru.isVisible());
     }
 
     void summary()
@@ -688,6 +711,10 @@ private slots:
         delete c.form.data();
         QVERIFY(!guard);  // destroyed with the sale window
     }
+
+private:
+    std::optional<ScreenOverride> screen;
+    std::optional<ClockOverride> clock;
 };
 
 QTEST_MAIN(TestTamamla)
