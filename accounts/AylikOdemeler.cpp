@@ -186,11 +186,7 @@ qint64 TformAylikOdemeler::seciliMusteriNo()
 // The customers whose name begins with the text, in Turkish order and case.
 void TformAylikOdemeler::musteriAdiChange(const QString& text)
 {
-    if (text.isEmpty())
-        dSetMusteriler.setSql(tumMusteriler);
-    else
-        searchByName(dSetMusteriler, u"Musteriler"_s, u"AdiSoyadi"_s, text, NameMatch::BeginsWith, u"AdiSoyadi"_s);
-    dSetMusteriler.open();
+    listByName(dSetMusteriler, tumMusteriler, u"Musteriler"_s, u"AdiSoyadi"_s, text, u"AdiSoyadi"_s);
 }
 
 void TformAylikOdemeler::dSetMusterilerAfterScroll()

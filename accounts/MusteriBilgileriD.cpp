@@ -9,6 +9,7 @@
 #include "MusteriSilme.h"
 #include "NameSearch.h"
 #include "Veritabani.h"
+#include "WindowKeys.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -18,7 +19,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QTimer>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -98,7 +98,7 @@ void TformMusteriBilgileriD::buildControls()
     connect(musteriAdi, &QLineEdit::textEdited, this, guarded(this, &TformMusteriBilgileriD::musteriAdiChange));
     // The window's default button: Enter in the search field deletes, with the rule's question.
     connect(musteriAdi, &QLineEdit::returnPressed, this, guarded(this, &TformMusteriBilgileriD::silClick));
-    musteriAdi->installEventFilter(this);
+    selectAllOnEntry(musteriAdi);
     connect(temizle, &QPushButton::clicked, this, guarded(this, &TformMusteriBilgileriD::temizleClick));
     connect(sil, &QPushButton::clicked, this, guarded(this, &TformMusteriBilgileriD::silClick));
     connect(kapat, &QPushButton::clicked, this, guarded(this, &TformMusteriBilgileriD::kapatClick));
@@ -130,13 +130,6 @@ void TformMusteriBilgileriD::buildGrid()
     connect(musteriGrid, &DataGrid::deleteRequested, this, guarded(this, &TformMusteriBilgileriD::silClick));
 }
 
-void TformMusteriBilgileriD::musteriAdiEnter()
-{
-    musteriAdi->selectAll();
-    // A click places the caret after the focus came in; select again once it has.
-    QTimer::singleShot(0, musteriAdi, &QLineEdit::selectAll);
-}
-
 // The customers whose name begins with the text, in Turkish order and case; "%" and "_" stay
 // wildcards. An empty text lists everyone, nameless rows too.
 void TformMusteriBilgileriD::musteriAdiChange(const QString& text)
@@ -144,11 +137,7 @@ void TformMusteriBilgileriD::musteriAdiChange(const QString& text)
     // Reopening drops an unstored row, so the grid stores it first.
     if (!musteriGrid->finishEditing())
         return;
-    if (text.isEmpty())
-        dSetMusteriler.setSql(tumMusteriler);
-    else
-        searchByName(dSetMusteriler, u"Musteriler"_s, u"AdiSoyadi"_s, text, NameMatch::BeginsWith, u"AdiSoyadi"_s);
-    dSetMusteriler.open();
+    listByName(dSetMusteriler, tumMusteriler, u"Musteriler"_s, u"AdiSoyadi"_s, text, u"AdiSoyadi"_s);
 }
 
 void TformMusteriBilgileriD::dSetMusterilerAfterScroll()
@@ -185,15 +174,6 @@ void TformMusteriBilgileriD::FormClose()
     // The sale window and the reports read the shared object, which sees our writes once reopened.
     m_db.tableMusteriler.reopen();
     m_db.tableMusteriler.setFiltered(false);
-}
-
-bool TformMusteriBilgileriD::eventFilter(QObject* watched, QEvent* event)
-{
-    return runGuarded(false, [&]() -> bool {
-        if (watched == musteriAdi && event->type() == QEvent::FocusIn)
-            musteriAdiEnter();
-        return false;
-    });
 }
 
 } // namespace dukkano

@@ -35,7 +35,6 @@ public:
     QPushButton* kapat;
 
     void musteriAdiChange(const QString& text);
-    void musteriAdiEnter();
     void dSetMusterilerAfterScroll();
     void temizleClick();
     void silClick();
@@ -43,7 +42,6 @@ public:
 
 protected:
     void FormClose() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();

@@ -195,11 +195,7 @@ qint64 TformSatisAyrintilari::seciliMusteriNo()
 // first found is shown as if it had been clicked.
 void TformSatisAyrintilari::musteriAdiChange(const QString& text)
 {
-    if (text.isEmpty())
-        dSetMusteriler.setSql(tumMusteriler);
-    else
-        searchByName(dSetMusteriler, u"Musteriler"_s, u"AdiSoyadi"_s, text, NameMatch::BeginsWith, u"MusteriNo"_s);
-    dSetMusteriler.open();
+    listByName(dSetMusteriler, tumMusteriler, u"Musteriler"_s, u"AdiSoyadi"_s, text, u"MusteriNo"_s);
 }
 
 void TformSatisAyrintilari::dSetMusterilerAfterScroll()

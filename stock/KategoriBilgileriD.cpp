@@ -7,6 +7,7 @@
 #include "Guarded.h"
 #include "NameSearch.h"
 #include "Veritabani.h"
+#include "WindowKeys.h"
 
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -15,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -78,7 +78,7 @@ void TformKategoriBilgileriD::buildControls()
     whole->setRowStretch(1, 1);
 
     connect(musteriAdi, &QLineEdit::textChanged, this, guarded(this, &TformKategoriBilgileriD::musteriAdiChange));
-    musteriAdi->installEventFilter(this);
+    selectAllOnEntry(musteriAdi);
     connect(temizle, &QPushButton::clicked, this, guarded(this, &TformKategoriBilgileriD::temizleClick));
     connect(kapat, &QPushButton::clicked, this, guarded(this, &TformKategoriBilgileriD::kapatClick));
 }
@@ -102,25 +102,13 @@ void TformKategoriBilgileriD::buildGrid()
     connect(gruplarGrid, &DataGrid::deleteRequested, this, guarded(this, &TformKategoriBilgileriD::gruplarGridDeleteRequested));
 }
 
-void TformKategoriBilgileriD::musteriAdiEnter()
-{
-    musteriAdi->selectAll();
-    // A click places the caret after the focus came in; select again once it has.
-    QTimer::singleShot(0, musteriAdi, &QLineEdit::selectAll);
-}
-
 // Only what the user types searches; the text set to follow the grid does not.
 void TformKategoriBilgileriD::musteriAdiChange(const QString& text)
 {
     if (!musteriAdi->hasFocus())
         return;
     dSetMusteriler.close();
-    if (text.isEmpty())
-        dSetMusteriler.setSql(tumGruplar);
-    else
-        searchByName(dSetMusteriler, u"Kategoriler"_s, u"KategoriAdi"_s, text, NameMatch::BeginsWith,
-                     u"KategoriAdi"_s);
-    dSetMusteriler.open();
+    listByName(dSetMusteriler, tumGruplar, u"Kategoriler"_s, u"KategoriAdi"_s, text, u"KategoriAdi"_s);
     // Whoever gives the window the focus gives it to the search field.
     setFocusProxy(musteriAdi);
 }
@@ -151,15 +139,6 @@ void TformKategoriBilgileriD::FormClose()
 {
     gruplarGrid->finishOrDrop();
     m_db.kapanisAdimlari({&m_db.tableKategoriler});
-}
-
-bool TformKategoriBilgileriD::eventFilter(QObject* watched, QEvent* event)
-{
-    return runGuarded(false, [&]() -> bool {
-        if (watched == musteriAdi && event->type() == QEvent::FocusIn)
-            musteriAdiEnter();
-        return false;
-    });
 }
 
 } // namespace dukkano

@@ -34,7 +34,6 @@ public:
     QPushButton* sil;
 
     void musteriAdiChange(const QString& text);
-    void musteriAdiEnter();
     void dSetMusterilerAfterScroll();
     void gruplarGridDeleteRequested();
     void temizleClick();
@@ -42,7 +41,6 @@ public:
 
 protected:
     void FormClose() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();

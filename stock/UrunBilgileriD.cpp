@@ -484,11 +484,7 @@ void TformUrunBilgileriD::seriNumarasiExit()
 void TformUrunBilgileriD::urunAdiChange(const QString& text)
 {
     storePendingRow();
-    if (text.isEmpty())
-        dSetUrunler.setSql(tumUrunler);
-    else
-        searchByName(dSetUrunler, u"Urunler"_s, u"UrunAdi"_s, text, NameMatch::BeginsWith, u"UrunAdi"_s);
-    dSetUrunler.open();
+    listByName(dSetUrunler, tumUrunler, u"Urunler"_s, u"UrunAdi"_s, text, u"UrunAdi"_s);
 }
 
 void TformUrunBilgileriD::ComboKategorilerChange()

@@ -55,4 +55,14 @@ void searchByName(Dataset& query, const QString& table, const QString& column, c
     }
 }
 
+void listByName(Dataset& query, const QString& everyone, const QString& table, const QString& column,
+                const QString& typed, const QString& orderBy)
+{
+    if (typed.isEmpty())
+        query.setSql(everyone);
+    else
+        searchByName(query, table, column, typed, NameMatch::BeginsWith, orderBy);
+    query.open();
+}
+
 } // namespace dukkano

@@ -20,4 +20,10 @@ enum class NameMatch {
 void searchByName(Dataset& query, const QString& table, const QString& column, const QString& typed,
                   NameMatch match, const QString& orderBy);
 
+// A list window's search box: the rows whose `column` begins with the typed text, as above, or
+// for an empty text the list's own SELECT `everyone`, which shows nameless rows too. Opens the
+// query.
+void listByName(Dataset& query, const QString& everyone, const QString& table, const QString& column,
+                const QString& typed, const QString& orderBy);
+
 } // namespace dukkano

@@ -10,6 +10,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QTimer>
 
 namespace dukkano {
 namespace {
@@ -64,6 +65,24 @@ private:
     std::function<void()> m_step;
 };
 
+class SelectAllOnEntry : public QObject {
+public:
+    explicit SelectAllOnEntry(QLineEdit* field) : QObject(field), m_field(field) {}
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn) {
+            m_field->selectAll();
+            // A click places the caret after the focus came in; select again once it has.
+            QTimer::singleShot(0, m_field, &QLineEdit::selectAll);
+        }
+        return false;
+    }
+
+private:
+    QLineEdit* m_field;
+};
+
 } // namespace
 
 QMdiArea* mdiAreaOf(QWidget* window)
@@ -91,6 +110,11 @@ void closeActiveChild(QWidget* window, QMdiArea* area)
 void closeActiveChildOnEscape(QWidget* window, QMdiArea* area)
 {
     new EscapeWatch(window, area);
+}
+
+void selectAllOnEntry(QLineEdit* field)
+{
+    field->installEventFilter(new SelectAllOnEntry(field));
 }
 
 void onEnter(QWidget* field, std::function<void()> step)

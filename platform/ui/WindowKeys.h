@@ -1,9 +1,11 @@
-// The keys every window treats alike: Esc closes the main window's active child window, and
-// Enter in a field such as a barcode field runs that field's step instead of going further.
+// The keys and focus every window treats alike: Esc closes the main window's active child
+// window, Enter in a field such as a barcode field runs that field's step instead of going
+// further, and a search field offers its whole text to be typed over.
 #pragma once
 
 #include <functional>
 
+class QLineEdit;
 class QMdiArea;
 class QWidget;
 
@@ -19,6 +21,10 @@ void closeActiveChild(QWidget* window, QMdiArea* area = nullptr);
 // Esc pressed anywhere inside `window` closes the active child window as above. The window
 // sees the key before its controls do, a grid's cell editor included, while no popup is open.
 void closeActiveChildOnEscape(QWidget* window, QMdiArea* area = nullptr);
+
+// The whole text is selected whenever the focus comes into `field`, by a click too, so that
+// typing replaces it.
+void selectAllOnEntry(QLineEdit* field);
 
 // Enter or Return pressed in `field` (an editable combo box's text included) runs `step`,
 // through the handler guard, and goes no further.
