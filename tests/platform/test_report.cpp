@@ -1000,7 +1000,8 @@ private slots:
     void builtInTemplatesLoad()
     {
         const QStringList names = ReportTemplate::builtInNames();
-        QVERIFY(names.contains(u"frxReportFisim"_s));
+        for (const char* name : {"frxReportFisim", "frxReportuRUNLER", "frxReportMusteriler", "frxReportSatisRaporu"})
+            QVERIFY2(names.contains(QLatin1String(name)), name);
         for (const QString& name : names)
             QCOMPARE(ReportTemplate::builtIn(name).name, name);
         const ReportTemplate receipt = ReportTemplate::builtIn(u"frxReportFisim"_s);
