@@ -613,6 +613,74 @@ private slots:
         QVERIFY(!acikFormVar);
     }
 
+    void lowStockBanner_data()
+    {
+        QTest::addColumn<QVariantList>("stocks");  // a null stock is empty
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("one at exactly 10") << QVariantList{50, 10, 11} << true;
+        QTest::newRow("all at 11 or more") << QVariantList{11, 50} << false;
+        QTest::newRow("below zero") << QVariantList{50, -2} << true;
+        QTest::newRow("empty stock") << QVariantList{QVariant(), 50} << false;
+        QTest::newRow("no products") << QVariantList{} << false;
+    }
+
+    void lowStockBanner()
+    {
+        QFETCH(QVariantList, stocks);
+        QFETCH(bool, shown);
+        TempShop shop;
+        for (const QVariant& stock : stocks) {
+            const qint64 urunNo = shop.addProduct(u"Ürün"_s, QString(), Money::fromLira(1));
+            shop.scalar(u"UPDATE Urunler SET StoktakiBirimMiktari = ? WHERE UrunNo = ?"_s, {stock, urunNo});
+        }
+        TMdiForm form(shop.db());
+        form.show();
+        QCOMPARE(form.tukenenStokBandi->isVisible(), shown);
+        QVERIFY(!shop.db().tableUrunler.filtered());
+    }
+
+    // The banner swaps its colours every second, previews the products running out without
+    // leaving a filter on the shared products, and closes with its small picture.
+    void lowStockBannerBlinksPreviewsAndCloses()
+    {
+        TempShop shop;
+        ScriptedDialogs dialogs;
+        shop.addProduct(u"Çay"_s, u"1"_s, Money::fromLira(1), Money(), 3);
+        shop.addProduct(u"Şeker"_s, u"2"_s, Money::fromLira(1), Money(), 40);
+        shop.addProduct(u"Un"_s, u"3"_s, Money::fromLira(1), Money(), 10);
+        TMdiForm started(shop.db());
+        started.show();
+        QLabel* banner = started.tukenenStokBandi;
+        QVERIFY(banner->isVisible());
+        QCOMPARE(banner->text(), u"DİKKAT!  Tükenmekte olan ürünleriniz bulunmakta."_s);
+        QCOMPARE(banner->toolTip(), u"Göz atmak için tıklayın!"_s);
+        QVERIFY(started.tukenenStokZamanlayici->isActive());
+        QCOMPARE(started.tukenenStokZamanlayici->interval(), 1000);
+        const QColor background = banner->palette().color(QPalette::Window);
+        QCOMPARE(background, started.palette().color(QPalette::Window));
+        QCOMPARE(banner->palette().color(QPalette::WindowText), QColor(81, 168, 255));
+        started.tukenenStokZamanlayiciTimer();
+        QCOMPARE(banner->palette().color(QPalette::Window), QColor(81, 168, 255));
+        QCOMPARE(banner->palette().color(QPalette::WindowText), background);
+        started.tukenenStokZamanlayiciTimer();
+        QCOMPARE(banner->palette().color(QPalette::Window), background);
+
+        QTest::mouseClick(banner, Qt::LeftButton);
+        report::ReportPreview* preview = onlyPreview(started);
+        QVERIFY(preview);
+        QCOMPARE(printedNames(preview), (QStringList{"Çay", "Un"}));
+        QVERIFY(!shop.db().tableUrunler.filtered());
+        preview->close();
+        QTRY_COMPARE(started.findChildren<report::ReportPreview*>().size(), 0);
+        started.mrnlerRaporu1->trigger();
+        QCOMPARE(printedNames(onlyPreview(started)), (QStringList{"Çay", "Şeker", "Un"}));
+
+        QTest::mouseClick(started.bandiKapatResmi, Qt::LeftButton);
+        QVERIFY(banner->isHidden());
+        QCOMPARE(started.findChildren<report::ReportPreview*>().size(), 1);
+        QCOMPARE(dialogs.shown, QStringList{});
+    }
+
     // The hidden label answers only when no work window is open, and never with a box.
     void hotSpotIsSilentWhileWorkWindowOpen()
     {
