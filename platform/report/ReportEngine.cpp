@@ -126,7 +126,8 @@ private:
         if (const Band* footer = m_template.band(BandKind::Footer))
             placeBody(*footer);
         finishPage();
-        fillInPageCount();
+        if (m_needsPageCount)
+            fillInPageCount();
         m_finished = true;
     }
 
@@ -206,7 +207,7 @@ private:
             const Block block = layOut(*footer);
             if (!m_page.endlessHeight)
                 m_y = std::max(m_y, m_page.printableHeight() - block.height);
-            append(block);
+            append(std::move(block));
         }
         if (m_page.endlessHeight)
             m_current.size.setHeight(m_page.marginTop + std::max(m_y, m_pageObjectsBottom) + m_page.marginBottom);
@@ -235,7 +236,7 @@ private:
             restore(master, after);
             block = layOut(*m_master);
         }
-        append(block);
+        append(std::move(block));
         m_bodyOnPage = true;
     }
 
@@ -253,7 +254,7 @@ private:
             newPage();
             block = layOut(band);  // laid out afresh: it may show the page number
         }
-        append(block);
+        append(std::move(block));
     }
 
     void newPage()
@@ -269,10 +270,11 @@ private:
     }
 
     // The block at the current place on the page, which then moves below it.
-    void append(const Block& block)
+    void append(Block block)
     {
-        put(block, m_y);
-        m_y += block.height;
+        const double height = block.height;
+        put(std::move(block), m_y);
+        m_y += height;
     }
 
     Block layOut(const Band& band) { return layOut(band.objects, band.height); }
@@ -339,10 +341,10 @@ private:
     }
 
     // The block's objects on the current page, its top edge y below the top margin.
-    void put(const Block& block, double y)
+    void put(Block block, double y)
     {
         const QPointF origin(m_page.marginLeft, m_page.marginTop + y);
-        for (PreparedText text : block.texts) {
+        for (PreparedText& text : block.texts) {
             text.rect.translate(origin);
             m_current.texts.push_back(std::move(text));
         }
