@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QProgressBar>
+#include <QScreen>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalBlocker>
@@ -64,7 +65,8 @@ ReportPreview::ReportPreview(std::unique_ptr<ReportPreparation> preparation, QWi
     m_preparation->prepare(1);
     buildTools();
     fillPrinterList();
-    resize(1000, 760);
+    const QRect screenArea = screen()->availableGeometry();
+    resize(std::min(1180, screenArea.width()), std::min(800, screenArea.height()));
     m_preparing = new QTimer(this);
     m_preparing->setInterval(0);
     connect(m_preparing, &QTimer::timeout, this, guarded(this, &ReportPreview::prepareSlice));
@@ -80,18 +82,20 @@ void ReportPreview::buildTools()
 {
     m_printerList = new QComboBox(this);
     m_printerList->setObjectName(u"printerList"_s);
-    m_printerList->setMinimumContentsLength(16);
+    m_printerList->setMinimumContentsLength(12);
     m_printerList->setFocusPolicy(Qt::NoFocus);
     m_printButton = button(u"Yazdır..."_s, u"printButton"_s, this);
     m_pdfButton = button(u"PDF Olarak Kaydet"_s, u"pdfButton"_s, this);
     auto* zoomOutButton = button(u"-"_s, u"zoomOutButton"_s, this);
     zoomOutButton->setToolTip(u"Uzaklaştır"_s);
+    zoomOutButton->setFixedWidth(32);
     m_zoomLabel = new QLabel(this);
     m_zoomLabel->setObjectName(u"zoomLabel"_s);
     m_zoomLabel->setMinimumWidth(40);
     m_zoomLabel->setAlignment(Qt::AlignCenter);
     auto* zoomInButton = button(u"+"_s, u"zoomInButton"_s, this);
     zoomInButton->setToolTip(u"Yakınlaştır"_s);
+    zoomInButton->setFixedWidth(32);
     m_previousButton = button(u"< Önceki"_s, u"previousButton"_s, this);
     m_pageNumber = new QSpinBox(this);
     m_pageNumber->setObjectName(u"pageNumber"_s);
@@ -104,12 +108,13 @@ void ReportPreview::buildTools()
     m_findField->setObjectName(u"findField"_s);
     m_findField->setPlaceholderText(u"Bulunacak metin"_s);
     m_findField->setFocusPolicy(Qt::ClickFocus);
+    m_findField->setMinimumWidth(140);
     auto* findButton = button(u"Bul"_s, u"findButton"_s, this);
     m_progress = new QProgressBar(this);
     m_progress->setObjectName(u"progress"_s);
     m_progress->setRange(0, 100);
-    m_progress->setFormat(u"Sayfalar hazırlanıyor %p%"_s);
-    m_progress->setMaximumWidth(220);
+    m_progress->setFormat(u"Hazırlanıyor %p%"_s);
+    m_progress->setFixedWidth(170);
     auto* closeButton = button(u"Kapat"_s, u"closeButton"_s, this);
 
     auto* tools = new QHBoxLayout;
