@@ -34,7 +34,7 @@ namespace dukkano::report {
 namespace {
 
 // Preparing stops for events this often, so that paging, zooming and closing answer at once.
-constexpr int sliceMilliseconds = 40;
+constexpr int sliceMilliseconds = 25;
 
 QString askPdfPath(QWidget* parent, const QString& suggestedName)
 {
