@@ -489,6 +489,7 @@ public:
         TMdiForm main(db);
         showMainWindow(main);
         QElapsedTimer timer;
+        const double cpuStart = threadMilliseconds();
         timer.start();
         main.mrnlerRaporu1->trigger();
         auto* preview = main.findChild<report::ReportPreview*>();
@@ -513,6 +514,7 @@ public:
         if (!preview->isPrepared())
             loop.exec();
         printFigure(u"report_all_pages"_s, milliseconds(timer));
+        printFigure(u"report_all_pages_cpu"_s, threadMilliseconds() - cpuStart);
         events.stop();
         printFigure(u"report_longest_wait"_s, longestWait);
         printFigure(u"report_pages"_s, preview->pageCount());
@@ -1055,6 +1057,7 @@ const std::vector<Step>& steps()
          {
              {"report_first_page", "\"Tüm Ürünler Raporu\": first page in the preview", 1000},
              {"report_all_pages", "\"Tüm Ürünler Raporu\": all pages prepared", 3000, "ms", 1},
+             {"report_all_pages_cpu", "\"Tüm Ürünler Raporu\": all pages, processor time"},
              {"report_longest_wait", "\"Tüm Ürünler Raporu\": longest wait for an event", 100},
              {"report_peak_mb", "\"Tüm Ürünler Raporu\": peak resident memory", 250, "MB", 1},
              {"report_customers", "\"Müşteri Borçları Raporu\" prepared whole"},
