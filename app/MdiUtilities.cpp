@@ -6,7 +6,6 @@ namespace dukkano {
 
 void TMdiForm::applyPictureSettings() {}
 void TMdiForm::storePictureSettings() {}
-void TMdiForm::checkLowStock() {}
 void TMdiForm::VeritabannYedekle1Click() {}
 void TMdiForm::menuResimSecClick() {}
 void TMdiForm::menuResimGostermeClick() {}

@@ -9,6 +9,9 @@
 #include "MusteriBilgileriD.h"
 #include "MusteriBorclari.h"
 #include "MusteriKayit.h"
+#include "Raporlar.h"
+#include "ReportPreview.h"
+#include "SatisRaporuS.h"
 #include "SatisAyrintilari.h"
 #include "UreticiBilgileriD.h"
 #include "UreticiKayit.h"
@@ -72,7 +75,10 @@ QWidget* TMdiForm::openKategoriBilgileriD()
 QWidget* TMdiForm::openFiyatDegisiklikleri() { return nullptr; }
 QWidget* TMdiForm::openMasraflarGiderler() { return openChild(new TFormMasraflarGiderler(m_db), nullptr); }
 QWidget* TMdiForm::openBarkodum() { return nullptr; }
-QWidget* TMdiForm::openSatisRaporuS() { return nullptr; }
+QWidget* TMdiForm::openSatisRaporuS()
+{
+    return openChild(new TformSatisRaporuS(m_db, this), menuSatisRaporlari);
+}
 QWidget* TMdiForm::openUreticiBilgileriD()
 {
     return openChild(new TformUreticiBilgileriD(m_db), menuUreticiBilgileriD);
@@ -80,8 +86,8 @@ QWidget* TMdiForm::openUreticiBilgileriD()
 QWidget* TMdiForm::openMusteriBorclari() { return openChild(new TformMusteriBorclari(m_db), nullptr); }
 QWidget* TMdiForm::openSifreGirisi() { return nullptr; }
 QWidget* TMdiForm::openSifreDegisimi() { return nullptr; }
-QWidget* TMdiForm::previewMusteriler() { return nullptr; }
-QWidget* TMdiForm::previewUrunler() { return nullptr; }
+QWidget* TMdiForm::previewMusteriler() { return report::showPreview(musteriBorclariRaporu(m_db), this); }
+QWidget* TMdiForm::previewUrunler() { return report::showPreview(tumUrunlerRaporu(m_db), this); }
 QWidget* TMdiForm::designBarkod() { return nullptr; }
 
 } // namespace dukkano

@@ -1,6 +1,7 @@
 // The main window: start-up and close, the one-work-window rule behind every command, and exit.
 #include "Mdiunit.h"
 
+#include "AzalanStok.h"
 #include "Dialogs.h"
 #include "Fonts.h"
 #include "Guarded.h"
@@ -8,6 +9,8 @@
 #include "MenuShortcuts.h"
 #include "Money.h"
 #include "ProgramState.h"
+#include "Raporlar.h"
+#include "ReportPreview.h"
 #include "SettingsKey.h"
 #include "Veritabani.h"
 
@@ -18,9 +21,11 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
@@ -66,14 +71,7 @@ void TMdiForm::buildClientArea()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    tukenenStokBandi = new QLabel(u"DİKKAT!  Tükenmekte olan ürünleriniz bulunmakta."_s, client);
-    tukenenStokBandi->setObjectName(u"tukenenStokBandi"_s);
-    tukenenStokBandi->setToolTip(u"Göz atmak için tıklayın!"_s);
-    tukenenStokBandi->setFixedHeight(24);
-    tukenenStokBandi->setAlignment(Qt::AlignCenter);
-    tukenenStokBandi->setCursor(Qt::PointingHandCursor);
-    setBoldFont(tukenenStokBandi);
-    tukenenStokBandi->hide();
+    buildLowStockBanner(client);
     layout->addWidget(tukenenStokBandi);
 
     m_mdiArea = new QMdiArea(client);
@@ -95,6 +93,46 @@ void TMdiForm::buildClientArea()
     statusPanel->setAlignment(Qt::AlignCenter);
     statusBar()->setObjectName(u"StatusBar1"_s);
     statusBar()->addWidget(statusPanel, 1);
+}
+
+void TMdiForm::buildLowStockBanner(QWidget* client)
+{
+    tukenenStokBandi = new QLabel(u"DİKKAT!  Tükenmekte olan ürünleriniz bulunmakta."_s, client);
+    tukenenStokBandi->setObjectName(u"tukenenStokBandi"_s);
+    tukenenStokBandi->setToolTip(u"Göz atmak için tıklayın!"_s);
+    tukenenStokBandi->setFixedHeight(24);
+    tukenenStokBandi->setAlignment(Qt::AlignCenter);
+    tukenenStokBandi->setCursor(Qt::PointingHandCursor);
+    setBoldFont(tukenenStokBandi);
+    tukenenStokBandi->setAutoFillBackground(true);
+    QPalette colours = tukenenStokBandi->palette();
+    colours.setColor(QPalette::WindowText, QColor(81, 168, 255));
+    tukenenStokBandi->setPalette(colours);
+    tukenenStokBandi->installEventFilter(this);
+    tukenenStokBandi->hide();
+
+    QPixmap cross(29, 24);
+    cross.fill(Qt::transparent);
+    QPainter painter(&cross);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(200, 40, 40), 2.5, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(10, 7, 19, 16);
+    painter.drawLine(19, 7, 10, 16);
+    painter.end();
+    bandiKapatResmi = new QLabel(tukenenStokBandi);
+    bandiKapatResmi->setObjectName(u"bandiKapatResmi"_s);
+    bandiKapatResmi->setPixmap(cross);
+    bandiKapatResmi->setFixedSize(29, 24);
+    bandiKapatResmi->installEventFilter(this);
+    auto* row = new QHBoxLayout(tukenenStokBandi);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addStretch();
+    row->addWidget(bandiKapatResmi);
+
+    tukenenStokZamanlayici = new QTimer(this);
+    tukenenStokZamanlayici->setInterval(1000);
+    connect(tukenenStokZamanlayici, &QTimer::timeout, this, guarded(this, &TMdiForm::tukenenStokZamanlayiciTimer));
+    tukenenStokZamanlayici->start();
 }
 
 void TMdiForm::bindCommands()
@@ -195,6 +233,32 @@ void TMdiForm::MenuCikisClick()
         close();
 }
 
+// Decided once, at start: sales and stock changes later neither show nor hide the banner.
+void TMdiForm::checkLowStock()
+{
+    tukenenStokBandi->setVisible(azalanStokVar(m_db.baglanti));
+}
+
+void TMdiForm::tukenenStokZamanlayiciTimer()
+{
+    QPalette colours = tukenenStokBandi->palette();
+    const QColor background = colours.color(QPalette::Window);
+    colours.setColor(QPalette::Window, colours.color(QPalette::WindowText));
+    colours.setColor(QPalette::WindowText, background);
+    tukenenStokBandi->setPalette(colours);
+}
+
+// The low-stock list through a query object of its own: no filter stays on the shared products.
+void TMdiForm::tukenenStokBandiClick()
+{
+    report::showPreview(azalanStokRaporu(m_db), this);
+}
+
+void TMdiForm::bandiKapatResmiClick()
+{
+    tukenenStokBandi->hide();
+}
+
 void TMdiForm::borclarNoktasiClick()
 {
     if (!acikFormVar)
@@ -204,9 +268,16 @@ void TMdiForm::borclarNoktasiClick()
 bool TMdiForm::eventFilter(QObject* watched, QEvent* event)
 {
     return runGuarded(false, [&]() -> bool {
-        if (watched == borclarNoktasi && event->type() == QEvent::MouseButtonRelease
-            && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+        if (event->type() != QEvent::MouseButtonRelease || static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
+            return QMainWindow::eventFilter(watched, event);
+        if (watched == borclarNoktasi)
             borclarNoktasiClick();
+        if (watched == tukenenStokBandi)
+            tukenenStokBandiClick();
+        if (watched == bandiKapatResmi) {
+            bandiKapatResmiClick();
+            return true;  // the banner under it is not clicked too
+        }
         return QMainWindow::eventFilter(watched, event);
     });
 }

@@ -94,6 +94,8 @@ public:
     QToolButton* cikisButonu;
 
     QLabel* tukenenStokBandi;      // the low-stock banner under the tool bar
+    QLabel* bandiKapatResmi;       // the small picture at its right end that closes it
+    QTimer* tukenenStokZamanlayici;  // blinks the banner every second, shown or not
     QLabel* borclarNoktasi;      // the invisible hot spot at the left edge of the picture area
     QLabel* statusPanel; // the one panel of the status bar `StatusBar1`
     QPointer<QTimer> acilisZamanlayici;  // the start-up timer; gone once it has fired
@@ -103,6 +105,9 @@ public slots:
     void MenuCikisClick();
     void borclarNoktasiClick();
     void acilisZamanlayiciTimer();
+    void tukenenStokZamanlayiciTimer();
+    void tukenenStokBandiClick();
+    void bandiKapatResmiClick();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -119,6 +124,7 @@ private:
     void buildMenu();
     void buildToolBar();
     void buildClientArea();
+    void buildLowStockBanner(QWidget* client);
     void bindCommands();
     void bind(QAction* item, Guard guard, Opener open);
     void openUnderRule(QAction* item, Guard guard, Opener open);

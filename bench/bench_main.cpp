@@ -9,6 +9,7 @@
 // What is measured is the table `steps` below: a step is a piece of work done in the child,
 // with the figures it reports and the rows that print them.
 #include "AylikOdemeler.h"
+#include "AzalanStok.h"
 #include "Clock.h"
 #include "DataGrid.h"
 #include "Database.h"
@@ -16,7 +17,10 @@
 #include "MasraflarGiderler.h"
 #include "Mdiunit.h"
 #include "MusteriHesabi.h"
+#include "Raporlar.h"
 #include "Receipt.h"
+#include "ReportEngine.h"
+#include "ReportPreview.h"
 #include "SatisAyrintilari.h"
 #include "Schema.h"
 #include "SettingsKey.h"
@@ -31,6 +35,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -45,6 +50,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
@@ -80,6 +86,7 @@ constexpr int exportRuns = 3;
 constexpr int lineReturns = 30;
 constexpr int customerChoices = 50;
 constexpr int payments = 30;
+constexpr int lowStockChecks = 20;
 // First letters of the product names, as a user starts a search; 'ı' finds "Ilgaz".
 const QString searchLetters = u"akmtebsdygçfonıakmtebsdygçfonı"_s;
 
@@ -473,6 +480,81 @@ public:
         close(account);
     }
 
+    // "Tüm Ürünler Raporu" from the menu: its first page shown in the preview, then every page
+    // prepared while the event loop runs, with the longest wait an event had meanwhile. Then
+    // the customer list and one customer's sales of the whole ten years, prepared whole.
+    void reports()
+    {
+        Veritabani db(m_path);
+        TMdiForm main(db);
+        showMainWindow(main);
+        QElapsedTimer timer;
+        const double cpuStart = threadMilliseconds();
+        timer.start();
+        main.mrnlerRaporu1->trigger();
+        auto* preview = main.findChild<report::ReportPreview*>();
+        if (!preview) {
+            std::fprintf(stderr, "\"Tüm Ürünler Raporu\" showed no preview\n");
+            return;
+        }
+        QCoreApplication::processEvents();
+        printFigure(u"report_first_page"_s, milliseconds(timer));
+        double longestWait = 0;
+        QElapsedTimer sinceEvent;
+        sinceEvent.start();
+        QTimer events;
+        events.setInterval(0);
+        QObject::connect(&events, &QTimer::timeout, [&] {
+            longestWait = std::max(longestWait, milliseconds(sinceEvent));
+            sinceEvent.restart();
+        });
+        events.start();
+        QEventLoop loop;
+        QObject::connect(preview, &report::ReportPreview::prepared, &loop, &QEventLoop::quit);
+        if (!preview->isPrepared())
+            loop.exec();
+        printFigure(u"report_all_pages"_s, milliseconds(timer));
+        printFigure(u"report_all_pages_cpu"_s, threadMilliseconds() - cpuStart);
+        events.stop();
+        printFigure(u"report_longest_wait"_s, longestWait);
+        printFigure(u"report_pages"_s, preview->pageCount());
+        printFigure(u"report_peak_mb"_s, peakResidentMegabytes());
+        preview->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        timer.restart();
+        const report::PreparedReport customers = musteriBorclariRaporu(db)->takeReport();
+        printFigure(u"report_customers"_s, milliseconds(timer));
+        printFigure(u"report_customer_pages"_s, double(customers.pages.size()));
+        const qint64 busiest = scalar(db.baglanti, u"SELECT MusteriNo FROM Satislar WHERE MusteriNo > 0 "
+                                                   "GROUP BY MusteriNo ORDER BY count(*) DESC LIMIT 1"_s);
+        timer.restart();
+        const report::PreparedReport sales =
+            satisRaporu(db, busiest, benchNow.date().addYears(-10), benchNow.date())->takeReport();
+        printFigure(u"report_sales"_s, milliseconds(timer));
+        printFigure(u"report_sales_pages"_s, double(sales.pages.size()));
+    }
+
+    // The main window's question at start: is any product running out?
+    void lowStockCheck()
+    {
+        Veritabani db(m_path);
+        Samples samples;
+        for (int run = 0; run < lowStockChecks; ++run) {
+            QElapsedTimer timer;
+            timer.start();
+            const bool low = azalanStokVar(db.baglanti);
+            const double elapsed = milliseconds(timer);
+            if (run == 0) {
+                printFigure(u"low_stock_first"_s, elapsed);
+                printFigure(u"low_stock_found"_s, low ? 1 : 0);
+            } else {
+                samples.add(elapsed);
+            }
+        }
+        printFigure(u"low_stock_median"_s, samples.median());
+    }
+
 private:
     // The whole start a user waits for: process, libraries, the toolkit, the shop, the windows.
     void processStarts()
@@ -767,6 +849,7 @@ struct Row {
     QString caption;
     double target = 0;
     QString unit = u"ms"_s;
+    int upToScale = 0;  // the target holds on the shops up to this scale; 0: on every shop
 };
 
 struct Step {
@@ -969,6 +1052,38 @@ const std::vector<Step>& steps()
                  .arg(perGeneratedShop(shops, u"pay_written"_s))
                  .arg(perGeneratedShop(shops, u"pay_boxes"_s));
          }},
+        {"reports",
+         [](Measurement& m) { m.reports(); },
+         {
+             {"report_first_page", "\"Tüm Ürünler Raporu\": first page in the preview", 1000},
+             {"report_all_pages", "\"Tüm Ürünler Raporu\": all pages prepared", 3000, "ms", 1},
+             {"report_all_pages_cpu", "\"Tüm Ürünler Raporu\": all pages, processor time"},
+             {"report_longest_wait", "\"Tüm Ürünler Raporu\": longest wait for an event", 100},
+             {"report_peak_mb", "\"Tüm Ürünler Raporu\": peak resident memory", 250, "MB", 1},
+             {"report_customers", "\"Müşteri Borçları Raporu\" prepared whole"},
+             {"report_sales", "\"Satışlar Raporu\", busiest customer, ten years, whole"},
+         },
+         [](const std::vector<Shop>& shops) {
+             return u"Reports: the stock report from the menu, timed to its first page painted in the preview "
+                    "and to its last page prepared while the event loop runs (the longest wait is the longest "
+                    "gap between two turns of the event loop meanwhile); pages: %1. The customer report "
+                    "(pages: %2) and the sales report of the customer with the most sales over ten years "
+                    "(pages: %3) prepared whole, without a preview."_s
+                 .arg(perGeneratedShop(shops, u"report_pages"_s))
+                 .arg(perGeneratedShop(shops, u"report_customer_pages"_s))
+                 .arg(perGeneratedShop(shops, u"report_sales_pages"_s));
+         }},
+        {"lowstock",
+         [](Measurement& m) { m.lowStockCheck(); },
+         {
+             {"low_stock_first", "low-stock check at start, first", 10},
+             {"low_stock_median", "low-stock check at start, median", 10},
+         },
+         [](const std::vector<Shop>& shops) {
+             return u"Low stock: the main window's check at start, %1 times; a product running out found: %2."_s
+                 .arg(lowStockChecks)
+                 .arg(perGeneratedShop(shops, u"low_stock_found"_s));
+         }},
     };
     return table;
 }
@@ -1137,6 +1252,8 @@ QString prepareGeneratedShop(const Shop& shop, QTextStream& out)
     return description;
 }
 
+QString shopTitle(int scale) { return scale == 1 ? u"large"_s : u"%1×"_s.arg(scale); }
+
 class Table {
 public:
     Table(QTextStream& out, const std::vector<Shop>& shops) : m_out(out), m_shops(shops) {}
@@ -1164,13 +1281,15 @@ public:
             }
             const double value = shop.figures[key];
             any = true;
-            met = met && value < r.target;
+            if (r.upToScale == 0 || shop.scale <= r.upToScale)
+                met = met && value < r.target;
             values << u"%1 %2"_s.arg(value, 0, 'f', unit == QLatin1String("ms") ? 2 : 1).arg(unit);
         }
         if (!any)
             return;
         const bool hasTarget = r.target > 0;
-        line(r.caption, values, hasTarget ? u"< %1 %2"_s.arg(r.target).arg(unit) : QString(),
+        const QString shopsHeld = r.upToScale > 0 ? u" (%1)"_s.arg(shopTitle(r.upToScale)) : QString();
+        line(r.caption, values, hasTarget ? u"< %1 %2%3"_s.arg(r.target).arg(unit).arg(shopsHeld) : QString(),
              hasTarget ? (met ? u"met"_s : u"MISSED"_s) : QString());
     }
 
@@ -1190,7 +1309,6 @@ private:
     const std::vector<Shop>& m_shops;
 };
 
-QString shopTitle(int scale) { return scale == 1 ? u"large"_s : u"%1×"_s.arg(scale); }
 
 // The large shop where the program would open it; the others in a folder of their own each.
 QString keptPath(const QString& folder, int scale)

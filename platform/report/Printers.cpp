@@ -3,9 +3,11 @@
 // success, and no paper would come out.
 #include "Printers.h"
 
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <cups/cups.h>
+#include <algorithm>
 #include <optional>
 
 using namespace Qt::Literals::StringLiterals;
@@ -53,6 +55,35 @@ public:
                 u"\"%1\" yazıcısına yazdırılamadı."_s.arg(info.printerName()));
         return PrintResult::success();
     }
+
+    std::optional<PrintRequest> askPrintRequest(QWidget* parent, const PrintRequest& initial, int pageCount,
+                                                int currentPage) override
+    {
+        QPrinter printer(QPrinterInfo::printerInfo(initial.printer), QPrinter::HighResolution);
+        printer.setCopyCount(initial.copies);
+        printer.setCollateCopies(initial.collate);
+        QPrintDialog dialog(&printer, parent);
+        dialog.setWindowTitle(u"Yazdır"_s);
+        dialog.setOptions(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintCurrentPage
+                          | QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintCollateCopies
+                          | QAbstractPrintDialog::PrintShowPageSize);
+        dialog.setMinMax(1, std::max(pageCount, 1));
+        if (dialog.exec() != QDialog::Accepted)
+            return std::nullopt;
+        PrintRequest chosen;
+        chosen.printer = printer.printerName();
+        if (printer.outputFormat() == QPrinter::PdfFormat)
+            chosen.pdfFile = printer.outputFileName();
+        chosen.copies = std::max(printer.copyCount(), 1);
+        chosen.collate = printer.collateCopies();
+        if (printer.printRange() == QPrinter::PageRange) {
+            chosen.fromPage = printer.fromPage();
+            chosen.toPage = printer.toPage();
+        } else if (printer.printRange() == QPrinter::CurrentPage) {
+            chosen.fromPage = chosen.toPage = currentPage;
+        }
+        return chosen;
+    }
 };
 
 SystemPrinters systemPrinters;
@@ -78,6 +109,28 @@ PrintResult checkQueue(const QString& printerName, const QMap<QString, QString>&
         return PrintResult::success();
     return PrintResult::failure(
         u"Yazdırılamadı: \"%1\" yazıcısı %2."_s.arg(printerName, reasons.join(u" ve "_s)));
+}
+
+PreparedReport pagesToPrint(const PreparedReport& report, const PrintRequest& request)
+{
+    PreparedReport chosen{report.name, {}};
+    const int count = int(report.pages.size());
+    if (count == 0)
+        return chosen;
+    const int first = request.fromPage > 0 ? std::min(request.fromPage, count) : 1;
+    const int last = request.toPage > 0 ? std::clamp(request.toPage, first, count) : count;
+    const int copies = std::max(request.copies, 1);
+    const auto add = [&](int page) { chosen.pages.push_back(report.pages[size_t(page - 1)]); };
+    if (request.collate) {
+        for (int copy = 0; copy < copies; ++copy)
+            for (int page = first; page <= last; ++page)
+                add(page);
+    } else {
+        for (int page = first; page <= last; ++page)
+            for (int copy = 0; copy < copies; ++copy)
+                add(page);
+    }
+    return chosen;
 }
 
 Printers& printers()

@@ -7,8 +7,24 @@
 
 #include <QMap>
 #include <QStringList>
+#include <optional>
+
+class QWidget;
 
 namespace dukkano::report {
+
+// What the print dialog settles: the printer (or a PDF file instead), the copies and the pages.
+struct PrintRequest {
+    QString printer;
+    QString pdfFile;       // set when the dialog prints to a file
+    int copies = 1;
+    bool collate = true;   // whole sets one after the other, rather than each page n times
+    int fromPage = 0;      // 1-based; 0 for every page
+    int toPage = 0;
+};
+
+// The pages a request prints, in the order they come out of the printer.
+PreparedReport pagesToPrint(const PreparedReport& report, const PrintRequest& request);
 
 class Printers {
 public:
@@ -20,6 +36,10 @@ public:
     // Prints without a dialog; an empty name means the default printer. A printer that is not
     // installed, or a print that could not be done, is a failure with its reason.
     virtual PrintResult print(const PreparedReport& report, const QString& printerName) = 0;
+    // The system's print dialog for a report of pageCount pages, starting from initial;
+    // nothing when it is cancelled.
+    virtual std::optional<PrintRequest> askPrintRequest(QWidget* parent, const PrintRequest& initial,
+                                                        int pageCount, int currentPage) = 0;
 };
 
 // The printers in force: the system's unless a test installed others.

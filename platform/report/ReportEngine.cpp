@@ -12,6 +12,7 @@
 #include "TextFit.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 using namespace Qt::Literals::StringLiterals;
@@ -34,22 +35,27 @@ public:
             compile(band.objects);
     }
 
-    PreparedReport run()
+    // Places rows until at least `pages` more pages are complete, or to the end of the report;
+    // true once the report is complete.
+    bool advance(int pages)
     {
-        m_report.name = m_template.name;
-        Source* master = m_master ? &source(m_master->dataset) : nullptr;
-        const int rows = master ? master->dataset->recordCount() : 0;
-        if (master && rows > 0)
-            master->row = 0;
-        startPage();
-        for (int row = 0; row < rows; ++row)
-            placeRow(*master, row);
-        if (const Band* footer = m_template.band(BandKind::Footer))
-            placeBody(*footer);
-        finishPage();
-        fillInPageCount();
-        return std::move(m_report);
+        if (m_finished)
+            return true;
+        if (!m_started)
+            begin();
+        const size_t target = m_report.pages.size() + size_t(std::max(pages, 1));
+        while (m_nextRow < m_rows && m_report.pages.size() < target)
+            placeRow(*m_masterSource, m_nextRow++);
+        if (m_nextRow >= m_rows)
+            end();
+        return m_finished;
     }
+
+    bool finished() const { return m_finished; }
+    const PreparedReport& report() const { return m_report; }
+    PreparedReport& report() { return m_report; }
+    bool needsPageCount() const { return m_needsPageCount; }
+    double progress() const { return m_finished ? 1 : m_rows > 0 ? double(m_nextRow) / m_rows : 0; }
 
     QVariant field(const QString& dataset, const QString& field) override
     {
@@ -104,6 +110,27 @@ private:
         int text = -1, line = -1, barcode = -1;
     };
 
+    void begin()
+    {
+        m_started = true;
+        m_report.name = m_template.name;
+        m_masterSource = m_master ? &source(m_master->dataset) : nullptr;
+        m_rows = m_masterSource ? m_masterSource->dataset->recordCount() : 0;
+        if (m_masterSource && m_rows > 0)
+            m_masterSource->row = 0;
+        startPage();
+    }
+
+    void end()
+    {
+        if (const Band* footer = m_template.band(BandKind::Footer))
+            placeBody(*footer);
+        finishPage();
+        if (m_needsPageCount)
+            fillInPageCount();
+        m_finished = true;
+    }
+
     Source& source(const QString& name)
     {
         const auto it = m_sources.find(name.toLower());
@@ -114,6 +141,8 @@ private:
 
     void check(const Node& node)
     {
+        if (node.kind == Node::Kind::Variable && node.name == QLatin1String("TotalPages#"))
+            m_needsPageCount = true;
         if (node.kind == Node::Kind::Field && source(node.dataset).dataset->fieldIndex(node.name) < 0)
             throw DataError(u"%1 raporunun veri kaynağı \"%2\" içinde \"%3\" alanı yok."_s
                                 .arg(m_template.name, node.dataset, node.name));
@@ -178,7 +207,7 @@ private:
             const Block block = layOut(*footer);
             if (!m_page.endlessHeight)
                 m_y = std::max(m_y, m_page.printableHeight() - block.height);
-            append(block);
+            append(std::move(block));
         }
         if (m_page.endlessHeight)
             m_current.size.setHeight(m_page.marginTop + std::max(m_y, m_pageObjectsBottom) + m_page.marginBottom);
@@ -207,7 +236,7 @@ private:
             restore(master, after);
             block = layOut(*m_master);
         }
-        append(block);
+        append(std::move(block));
         m_bodyOnPage = true;
     }
 
@@ -225,7 +254,7 @@ private:
             newPage();
             block = layOut(band);  // laid out afresh: it may show the page number
         }
-        append(block);
+        append(std::move(block));
     }
 
     void newPage()
@@ -241,10 +270,11 @@ private:
     }
 
     // The block at the current place on the page, which then moves below it.
-    void append(const Block& block)
+    void append(Block block)
     {
-        put(block, m_y);
-        m_y += block.height;
+        const double height = block.height;
+        put(std::move(block), m_y);
+        m_y += height;
     }
 
     Block layOut(const Band& band) { return layOut(band.objects, band.height); }
@@ -311,10 +341,10 @@ private:
     }
 
     // The block's objects on the current page, its top edge y below the top margin.
-    void put(const Block& block, double y)
+    void put(Block block, double y)
     {
         const QPointF origin(m_page.marginLeft, m_page.marginTop + y);
-        for (PreparedText text : block.texts) {
+        for (PreparedText& text : block.texts) {
             text.rect.translate(origin);
             m_current.texts.push_back(std::move(text));
         }
@@ -430,13 +460,79 @@ private:
     double m_pageFooterHeight = 0;   // on a page of fixed height
     bool m_bodyOnPage = false;
     int m_line = 0;
+
+    bool m_started = false, m_finished = false;
+    bool m_needsPageCount = false;  // a text shows the page count, known only at the end
+    Source* m_masterSource = nullptr;
+    int m_rows = 0, m_nextRow = 0;
 };
 
 } // namespace
 
+struct ReportPreparation::State {
+    State(ReportTemplate t, std::vector<std::unique_ptr<Dataset>> kept)
+        : report(std::move(t)), owned(std::move(kept)) {}
+    const ReportTemplate report;  // the layout reads it by address: it must not move
+    std::vector<std::unique_ptr<Dataset>> owned;
+    std::optional<Layout> layout;
+    PreparedReport prepared;      // a report handed over whole; no layout then
+};
+
+ReportPreparation::ReportPreparation(ReportTemplate report, const ReportDatasets& datasets,
+                                     std::vector<std::unique_ptr<Dataset>> owned)
+    : m(std::make_unique<State>(std::move(report), std::move(owned)))
+{
+    m->layout.emplace(m->report, datasets);
+}
+
+ReportPreparation::ReportPreparation(PreparedReport prepared)
+    : m(std::make_unique<State>(ReportTemplate(), std::vector<std::unique_ptr<Dataset>>()))
+{
+    m->prepared = std::move(prepared);
+}
+
+ReportPreparation::~ReportPreparation() = default;
+
+bool ReportPreparation::prepare(int pages)
+{
+    return !m->layout || m->layout->advance(pages);
+}
+
+bool ReportPreparation::finished() const
+{
+    return !m->layout || m->layout->finished();
+}
+
+const PreparedReport& ReportPreparation::report() const
+{
+    return m->layout ? m->layout->report() : m->prepared;
+}
+
+int ReportPreparation::readyPages() const
+{
+    if (m->layout && m->layout->needsPageCount() && !m->layout->finished())
+        return 0;
+    return int(report().pages.size());
+}
+
+double ReportPreparation::progress() const
+{
+    return m->layout ? m->layout->progress() : 1;
+}
+
+PreparedReport ReportPreparation::takeReport()
+{
+    while (!prepare(std::numeric_limits<int>::max())) {
+    }
+    return std::move(m->layout ? m->layout->report() : m->prepared);
+}
+
 PreparedReport prepareReport(const ReportTemplate& report, const ReportDatasets& datasets)
 {
-    return Layout(report, datasets).run();
+    Layout layout(report, datasets);
+    while (!layout.advance(std::numeric_limits<int>::max())) {
+    }
+    return std::move(layout.report());
 }
 
 } // namespace dukkano::report

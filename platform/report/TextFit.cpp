@@ -3,6 +3,7 @@
 #include "TextFit.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QTextLayout>
 #include <QTextOption>
 #include <cmath>
@@ -63,8 +64,18 @@ FittedText fitText(const QString& text, const FontSpec& style, double boxWidth)
         fitted.height = 2 * textGapY;
         return fitted;
     }
-    const QFont font = textFont(style);
-    const QFontMetricsF metrics(font);
+    // A report has a handful of styles and many thousands of texts: each style's font and
+    // metrics are made once, not looked up in the font database for every text. The cache is
+    // never destroyed, since fonts must not outlive the application object.
+    static auto* styles = new QHash<QString, std::pair<QFont, QFontMetricsF>>;
+    const QString key = u"%1|%2|%3"_s.arg(style.family).arg(style.size).arg(style.bold);
+    auto known = styles->constFind(key);
+    if (known == styles->constEnd()) {
+        const QFont made = textFont(style);
+        known = styles->insert(key, {made, QFontMetricsF(made)});
+    }
+    const QFont& font = known->first;
+    const QFontMetricsF& metrics = known->second;
     const double width = std::max(1.0, (boxWidth - 2 * textGapX) * textDotsPerMm);
     const bool oneLine = !text.contains(QLatin1Char('\n')) && metrics.horizontalAdvance(text) <= width;
     fitted.lines = oneLine ? QStringList{text} : breakLines(text, font, width);

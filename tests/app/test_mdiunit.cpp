@@ -7,6 +7,8 @@
 #include "ProgramState.h"
 #include "SettingsKey.h"
 #include "TestSupport.h"
+#include "ReportPreview.h"
+#include "SatisRaporuS.h"
 #include "UrunSatis.h"
 
 #include <QAction>
@@ -15,6 +17,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
@@ -65,6 +69,25 @@ QStringList reachableInMenuBar(const QList<QAction*>& actions)
         if (action->menu())
             names << reachableInMenuBar(action->menu()->actions());
     }
+    return names;
+}
+
+// The one report preview the main window shows, all its pages prepared; null when none or more.
+report::ReportPreview* onlyPreview(TMdiForm& form)
+{
+    const auto previews = form.findChildren<report::ReportPreview*>();
+    if (previews.size() != 1)
+        return nullptr;
+    previews.front()->prepareAll();
+    return previews.front();
+}
+
+QStringList printedNames(const report::ReportPreview* preview)
+{
+    QStringList names;
+    for (const report::PreparedPage& page : preview->report().pages)
+        for (const report::PreparedText* t : page.textsOf(u"frxDBDatasetURUNLERUrunAdi"_s))
+            names << t->text;
     return names;
 }
 
@@ -285,7 +308,7 @@ private slots:
         for (const auto& [name, rule] : guardedItems)
             QTest::newRow(qPrintable(name)) << true;
         // No guard, or no action at all: never refused.
-        for (const char* name : {"mrnlerRaporu1", "BarkodTasarla1", "VeritabannYedekle1",
+        for (const char* name : {"BarkodTasarla1", "VeritabannYedekle1",
                                  "menuAcilisSifresi", "menuResimSec", "dukkanoyardim",
                                  "programHakknda1", "RestorantCafe", "menuUrunlereGoreS",
                                  "menuGazeteSatislari"})
@@ -533,6 +556,129 @@ private slots:
         QCOMPARE(form.borclarNoktasi->parentWidget(), form.mdiArea()->viewport());
         QCOMPARE(form.borclarNoktasi->x(), 0);
         QCOMPARE(form.statusPanel->alignment(), Qt::AlignCenter);
+    }
+
+    // The report commands preview their lists; the stock list is every product whatever filter
+    // another window left on the shared products object, and it opens beside a work window.
+    void reportCommandsPreview_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<bool>("workWindowOpen");
+        QTest::addColumn<QString>("reportName");
+        QTest::newRow("Tüm Ürünler Raporu") << "mrnlerRaporu1" << false << "frxReportuRUNLER";
+        QTest::newRow("Tüm Ürünler Raporu beside a work window") << "mrnlerRaporu1" << true << "frxReportuRUNLER";
+        QTest::newRow("Müşteri Borçları Raporu") << "menuMBorclari" << false << "frxReportMusteriler";
+    }
+
+    void reportCommandsPreview()
+    {
+        QFETCH(QString, item);
+        QFETCH(bool, workWindowOpen);
+        QFETCH(QString, reportName);
+        Program program;
+        program.shop.addProduct(u"Çay"_s, u"1"_s, Money::fromLira(1));
+        program.shop.addProduct(u"Şeker"_s, u"2"_s, Money::fromLira(1));
+        program.shop.addProduct(u"Un"_s, u"3"_s, Money::fromLira(1));
+        Dataset& urunler = program.shop.db().tableUrunler;
+        urunler.reopen();
+        urunler.setFilter(u"[UrunNo]=2"_s);
+        urunler.setFiltered(true);
+        acikFormVar = workWindowOpen;
+
+        program.item(item)->trigger();
+
+        QCOMPARE(program.dialogs.shown, QStringList{});
+        report::ReportPreview* preview = onlyPreview(program.form);
+        QVERIFY(preview);
+        QCOMPARE(preview->report().name, reportName);
+        if (item == QLatin1String("mrnlerRaporu1"))
+            QCOMPARE(printedNames(preview), (QStringList{"Çay", "Şeker", "Un"}));
+        QVERIFY(!program.item(item)->isChecked());
+        QCOMPARE(acikFormVar, workWindowOpen);
+    }
+
+    void salesReportOptionsOpenAsWorkWindow()
+    {
+        Program program;
+        QAction* item = program.item(u"menuSatisRaporlari"_s);
+        item->trigger();
+        QCOMPARE(program.form.mdiArea()->subWindowList().size(), 1);
+        auto* options = qobject_cast<TformSatisRaporuS*>(program.form.mdiArea()->subWindowList().front()->widget());
+        QVERIFY(options);
+        QCOMPARE(options->windowTitle(), u"Satış Raporu Seçenekleri"_s);
+        QVERIFY(item->isChecked());
+        QVERIFY(acikFormVar);
+        options->iptalButton->click();
+        QTRY_VERIFY(!item->isChecked());
+        QVERIFY(!acikFormVar);
+    }
+
+    void lowStockBanner_data()
+    {
+        QTest::addColumn<QVariantList>("stocks");  // a null stock is empty
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("one at exactly 10") << QVariantList{50, 10, 11} << true;
+        QTest::newRow("all at 11 or more") << QVariantList{11, 50} << false;
+        QTest::newRow("below zero") << QVariantList{50, -2} << true;
+        QTest::newRow("empty stock") << QVariantList{QVariant(), 50} << false;
+        QTest::newRow("no products") << QVariantList{} << false;
+    }
+
+    void lowStockBanner()
+    {
+        QFETCH(QVariantList, stocks);
+        QFETCH(bool, shown);
+        TempShop shop;
+        for (const QVariant& stock : stocks) {
+            const qint64 urunNo = shop.addProduct(u"Ürün"_s, QString(), Money::fromLira(1));
+            shop.scalar(u"UPDATE Urunler SET StoktakiBirimMiktari = ? WHERE UrunNo = ?"_s, {stock, urunNo});
+        }
+        TMdiForm form(shop.db());
+        form.show();
+        QCOMPARE(form.tukenenStokBandi->isVisible(), shown);
+        QVERIFY(!shop.db().tableUrunler.filtered());
+    }
+
+    // The banner swaps its colours every second, previews the products running out without
+    // leaving a filter on the shared products, and closes with its small picture.
+    void lowStockBannerBlinksPreviewsAndCloses()
+    {
+        TempShop shop;
+        ScriptedDialogs dialogs;
+        shop.addProduct(u"Çay"_s, u"1"_s, Money::fromLira(1), Money(), 3);
+        shop.addProduct(u"Şeker"_s, u"2"_s, Money::fromLira(1), Money(), 40);
+        shop.addProduct(u"Un"_s, u"3"_s, Money::fromLira(1), Money(), 10);
+        TMdiForm started(shop.db());
+        started.show();
+        QLabel* banner = started.tukenenStokBandi;
+        QVERIFY(banner->isVisible());
+        QCOMPARE(banner->text(), u"DİKKAT!  Tükenmekte olan ürünleriniz bulunmakta."_s);
+        QCOMPARE(banner->toolTip(), u"Göz atmak için tıklayın!"_s);
+        QVERIFY(started.tukenenStokZamanlayici->isActive());
+        QCOMPARE(started.tukenenStokZamanlayici->interval(), 1000);
+        const QColor background = banner->palette().color(QPalette::Window);
+        QCOMPARE(background, started.palette().color(QPalette::Window));
+        QCOMPARE(banner->palette().color(QPalette::WindowText), QColor(81, 168, 255));
+        started.tukenenStokZamanlayiciTimer();
+        QCOMPARE(banner->palette().color(QPalette::Window), QColor(81, 168, 255));
+        QCOMPARE(banner->palette().color(QPalette::WindowText), background);
+        started.tukenenStokZamanlayiciTimer();
+        QCOMPARE(banner->palette().color(QPalette::Window), background);
+
+        QTest::mouseClick(banner, Qt::LeftButton);
+        report::ReportPreview* preview = onlyPreview(started);
+        QVERIFY(preview);
+        QCOMPARE(printedNames(preview), (QStringList{"Çay", "Un"}));
+        QVERIFY(!shop.db().tableUrunler.filtered());
+        preview->close();
+        QTRY_COMPARE(started.findChildren<report::ReportPreview*>().size(), 0);
+        started.mrnlerRaporu1->trigger();
+        QCOMPARE(printedNames(onlyPreview(started)), (QStringList{"Çay", "Şeker", "Un"}));
+
+        QTest::mouseClick(started.bandiKapatResmi, Qt::LeftButton);
+        QVERIFY(banner->isHidden());
+        QCOMPARE(started.findChildren<report::ReportPreview*>().size(), 1);
+        QCOMPARE(dialogs.shown, QStringList{});
     }
 
     // The hidden label answers only when no work window is open, and never with a box.

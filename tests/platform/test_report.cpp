@@ -19,8 +19,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPrinterInfo>
+#include <QProgressBar>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
@@ -835,10 +837,171 @@ private slots:
         QTRY_VERIFY(guard.isNull());  // closing deletes the window
     }
 
+
+    // A long report shows from its first page; the others are prepared between events and come
+    // out as if prepared at once. Pages that print the page count wait for the end.
+    void longReportIsPreparedInSteps()
+    {
+        TempShop shop;
+        for (int i = 1; i <= 40; ++i)
+            shop.addProduct(u"Ürün %1"_s.arg(i), QString::number(i), lira("1"));
+        shop.db().tableUrunler.reopen();
+        const ReportDatasets data{{u"frxDBDatasetURUNLER"_s, &shop.db().tableUrunler}};
+        const PreparedReport whole = prepareReport(pagedList(), data);
+
+        ReportPreparation steps(pagedList(), data);
+        QVERIFY(!steps.prepare(1));
+        QCOMPARE(steps.report().pages.size(), size_t(1));
+        QCOMPARE(steps.readyPages(), 0);
+        QVERIFY(steps.progress() > 0 && steps.progress() < 1);
+        const PreparedReport stepped = steps.takeReport();
+        QCOMPARE(stepped.pages.size(), whole.pages.size());
+        for (size_t p = 0; p < whole.pages.size(); ++p) {
+            QCOMPARE(textsOf(stepped.pages[p], u"Ad"_s), textsOf(whole.pages[p], u"Ad"_s));
+            QCOMPARE(textsOf(stepped.pages[p], u"Sayfa"_s), textsOf(whole.pages[p], u"Sayfa"_s));
+        }
+
+        ScriptedDialogs dialogs;
+        ReportTemplate numbered = pagedList();
+        std::get<TextObject>(numbered.bands.back().objects.front()).text = u"Sayfa [Page#]"_s;
+        auto* preview = new ReportPreview(std::make_unique<ReportPreparation>(numbered, data));
+        QPointer<ReportPreview> guard(preview);
+        preview->show();
+        QCOMPARE(preview->pageCount(), 1);
+        QVERIFY(!preview->isPrepared());
+        QVERIFY(!preview->findChild<QPushButton*>(u"printButton"_s)->isEnabled());
+        QVERIFY(!preview->findChild<QProgressBar*>(u"progress"_s)->isHidden());
+        // Looking for the last product goes on as its page comes.
+        typeText(preview->findField(), u"ürün 40"_s);
+        QTest::keyClick(preview->findField(), Qt::Key_Return);
+        QCOMPARE(preview->foundPage(), -1);
+
+        QSignalSpy prepared(preview, &ReportPreview::prepared);
+        QVERIFY(prepared.wait());
+        QCOMPARE(preview->pageCount(), int(whole.pages.size()));
+        QVERIFY(preview->findChild<QPushButton*>(u"printButton"_s)->isEnabled());
+        QVERIFY(preview->findChild<QProgressBar*>(u"progress"_s)->isHidden());
+        int lastRowPage = 0;
+        while (!textsOf(whole.pages[size_t(lastRowPage)], u"Ad"_s).contains(u"Ürün 40"_s))
+            ++lastRowPage;
+        QCOMPARE(preview->foundPage(), lastRowPage);
+        QCOMPARE(preview->pageIndex(), preview->foundPage());
+        QCOMPARE(preview->foundText()->text, u"Ürün 40"_s);
+        QCOMPARE(dialogs.shown, QStringList{});
+        delete guard.data();
+    }
+
+    // Found from hit to hit, Turkish case ignored, on again from the first page; a text on no
+    // page says so.
+    void previewFindsTexts()
+    {
+        ScriptedDialogs dialogs;
+        TempShop shop;
+        for (int i = 1; i <= 12; ++i)
+            shop.addProduct(i == 2 ? u"Çikolata"_s : i == 11 ? u"ÇİKOLATA Bitter"_s : u"Ürün %1"_s.arg(i),
+                            QString::number(i), lira("1"));
+        shop.db().tableUrunler.reopen();
+        ReportPreview preview(prepareReport(pagedList(), {{u"frxDBDatasetURUNLER"_s, &shop.db().tableUrunler}}));
+        QCOMPARE(preview.pageCount(), 3);
+        typeText(preview.findField(), u"çikolata"_s);
+        QList<int> pages;
+        QStringList found;
+        for (int i = 0; i < 3; ++i) {
+            preview.findNext();
+            pages << preview.foundPage();
+            found << preview.foundText()->text;
+        }
+        QCOMPARE(pages, (QList<int>{0, 2, 0}));
+        QCOMPARE(found, (QStringList{"Çikolata", "ÇİKOLATA Bitter", "Çikolata"}));
+        QCOMPARE(preview.pageIndex(), 0);
+        QCOMPARE(dialogs.shown, QStringList{});
+
+        preview.findField()->setText(u"Helva"_s);
+        preview.findNext();
+        QCOMPARE(dialogs.shown, QStringList{u"\"Helva\" bulunamadı."_s});
+    }
+
+    void printDialogChoosesPagesAndCopies_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<int>("copies");
+        QTest::addColumn<bool>("collate");
+        QTest::addColumn<QList<int>>("printed");
+        QTest::newRow("every page") << 0 << 0 << 1 << true << QList<int>{1, 2, 3};
+        QTest::newRow("pages 2 to 3, two sets") << 2 << 3 << 2 << true << QList<int>{2, 3, 2, 3};
+        QTest::newRow("each page twice") << 0 << 0 << 2 << false << QList<int>{1, 1, 2, 2, 3, 3};
+        QTest::newRow("range past the end") << 2 << 9 << 1 << true << QList<int>{2, 3};
+    }
+
+    void printDialogChoosesPagesAndCopies()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(int, copies);
+        QFETCH(bool, collate);
+        QFETCH(QList<int>, printed);
+        QTemporaryDir dir;
+        TestPrinters printers({u"Fiş Yazıcısı"_s, u"Lazer"_s}, dir.path());
+        TempShop shop;
+        for (int i = 1; i <= 12; ++i)
+            shop.addProduct(u"Ürün %1"_s.arg(i), QString::number(i), lira("1"));
+        shop.db().tableUrunler.reopen();
+        ReportPreview preview(prepareReport(pagedList(), {{u"frxDBDatasetURUNLER"_s, &shop.db().tableUrunler}}));
+        preview.nextPage();
+        printers.printDialog = [&](const PrintRequest& initial) {
+            PrintRequest chosen = initial;
+            chosen.printer = u"Lazer"_s;
+            chosen.fromPage = from;
+            chosen.toPage = to;
+            chosen.copies = copies;
+            chosen.collate = collate;
+            return std::optional(chosen);
+        };
+
+        preview.findChild<QPushButton*>(u"printButton"_s)->click();
+
+        QCOMPARE(printers.dialogsAsked.size(), size_t(1));
+        QCOMPARE(printers.dialogsAsked[0].initial.printer, u"Fiş Yazıcısı"_s);
+        QCOMPARE(printers.dialogsAsked[0].pageCount, 3);
+        QCOMPARE(printers.dialogsAsked[0].currentPage, 2);
+        QCOMPARE(printers.jobs.size(), size_t(1));
+        QCOMPARE(printers.jobs[0].printer, u"Lazer"_s);
+        QList<int> numbers;
+        for (const PreparedPage& page : printers.jobs[0].report.pages)
+            numbers << page.number;
+        QCOMPARE(numbers, printed);
+    }
+
+    void printDialogCancelledOrToAFile()
+    {
+        QTemporaryDir dir;
+        TestPrinters printers({u"Lazer"_s}, dir.path());
+        TempShop shop;
+        shop.addProduct(u"Çay"_s, u"1"_s, lira("1"));
+        shop.db().tableUrunler.reopen();
+        ReportPreview preview(prepareReport(pagedList(), {{u"frxDBDatasetURUNLER"_s, &shop.db().tableUrunler}}));
+        auto* print = preview.findChild<QPushButton*>(u"printButton"_s);
+        printers.printDialog = [](const PrintRequest&) { return std::optional<PrintRequest>(); };
+        print->click();
+        QCOMPARE(printers.jobs.size(), size_t(0));
+
+        const QString pdf = dir.filePath(u"rapor.pdf"_s);
+        printers.printDialog = [&](const PrintRequest& initial) {
+            PrintRequest chosen = initial;
+            chosen.pdfFile = pdf;
+            return std::optional(chosen);
+        };
+        print->click();
+        QCOMPARE(printers.jobs.size(), size_t(0));
+        QVERIFY(QFileInfo(pdf).size() > 0);
+    }
+
     void builtInTemplatesLoad()
     {
         const QStringList names = ReportTemplate::builtInNames();
-        QVERIFY(names.contains(u"frxReportFisim"_s));
+        for (const char* name : {"frxReportFisim", "frxReportuRUNLER", "frxReportMusteriler", "frxReportSatisRaporu"})
+            QVERIFY2(names.contains(QLatin1String(name)), name);
         for (const QString& name : names)
             QCOMPARE(ReportTemplate::builtIn(name).name, name);
         const ReportTemplate receipt = ReportTemplate::builtIn(u"frxReportFisim"_s);

@@ -1,11 +1,12 @@
 // Printers for tests: a fixed list of names; "printing" writes a PDF file per job into a folder,
-// or fails on demand. Installs itself as the program's printers for its lifetime.
+// or fails on demand; the print dialog answers as the test says. Installs itself as the program's printers for its lifetime.
 // Header-only, so that only the tests that link dukkano_report need it.
 #pragma once
 
 #include "Printers.h"
 
 #include <QDir>
+#include <functional>
 #include <vector>
 
 namespace dukkano::test {
@@ -43,6 +44,22 @@ public:
             jobs.back().pdf = path;
         return result;
     }
+
+    // The print dialog: answered by printDialog when set, else accepted as it opened.
+    std::optional<report::PrintRequest> askPrintRequest(QWidget*, const report::PrintRequest& initial, int pageCount,
+                                                        int currentPage) override
+    {
+        dialogsAsked.push_back({initial, pageCount, currentPage});
+        return printDialog ? printDialog(initial) : std::optional(initial);
+    }
+
+    struct DialogAsked {
+        report::PrintRequest initial;
+        int pageCount;
+        int currentPage;
+    };
+    std::function<std::optional<report::PrintRequest>(const report::PrintRequest& initial)> printDialog;
+    std::vector<DialogAsked> dialogsAsked;
 
     std::vector<Job> jobs;  // every print asked for, failed ones too
     QString failure;        // when set, every print on an installed printer fails with it
