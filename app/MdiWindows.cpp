@@ -10,6 +10,8 @@
 #include "MusteriBorclari.h"
 #include "MusteriKayit.h"
 #include "SatisAyrintilari.h"
+#include "SifreDegisimi.h"
+#include "SifreGirisi.h"
 #include "UreticiBilgileriD.h"
 #include "UreticiKayit.h"
 #include "UrunBilgileriD.h"
@@ -18,6 +20,7 @@
 #include "UrunSatisIptali.h"
 #include "WorkWindow.h"
 
+#include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -78,8 +81,16 @@ QWidget* TMdiForm::openUreticiBilgileriD()
     return openChild(new TformUreticiBilgileriD(m_db), menuUreticiBilgileriD);
 }
 QWidget* TMdiForm::openMusteriBorclari() { return openChild(new TformMusteriBorclari(m_db), nullptr); }
-QWidget* TMdiForm::openSifreGirisi() { return nullptr; }
-QWidget* TMdiForm::openSifreDegisimi() { return nullptr; }
+// The password windows stand above the sale window, which stays on top of the frame.
+QWidget* TMdiForm::openSifreGirisi()
+{
+    auto* window = new TformSifreGirisi(*this);
+    connect(window, &TformSifreGirisi::programiSonlandir, qApp, [] { QCoreApplication::exit(0); });
+    window->show();
+    window->activateWindow();
+    return window;
+}
+QWidget* TMdiForm::openSifreDegisimi() { return TformSifreDegisimi::ac(this, simgeler.value(36)); }
 QWidget* TMdiForm::previewMusteriler() { return nullptr; }
 QWidget* TMdiForm::previewUrunler() { return nullptr; }
 QWidget* TMdiForm::designBarkod() { return nullptr; }

@@ -302,13 +302,17 @@ private slots:
 
         item->trigger();
 
-        QCOMPARE(program.dialogs.shown, refused ? QStringList{acikFormMesaji} : QStringList{});
-        if (refused)
-            QCOMPARE(program.dialogs.captions, QStringList{"Dukkano"});
         QVERIFY(!item->isChecked());
         QVERIFY(acikFormVar);
         QCOMPARE(program.form.mdiArea()->subWindowList().size(), 0);
-        QCOMPARE(QApplication::topLevelWidgets().size(), windowsBefore);
+        if (refused) {
+            QCOMPARE(program.dialogs.shown, QStringList{acikFormMesaji});
+            QCOMPARE(program.dialogs.captions, QStringList{"Dukkano"});
+            QCOMPARE(QApplication::topLevelWidgets().size(), windowsBefore);
+        } else {
+            // The password windows stand on their own.
+            QCOMPARE(program.dialogs.shown, QStringList{});
+        }
     }
 
     void checkedItemDoesNothing_data()
