@@ -299,6 +299,9 @@ private slots:
         QAction* item = program.item(QString::fromUtf8(QTest::currentDataTag()));
         const auto windowsBefore = QApplication::topLevelWidgets().size();
         acikFormVar = true;
+        const bool choosesAFile = item == program.form.VeritabannYedekle1 || item == program.form.menuResimSec;
+        if (choosesAFile)
+            program.dialogs.answerFile(std::nullopt);
 
         item->trigger();
 
@@ -310,8 +313,8 @@ private slots:
             QCOMPARE(program.dialogs.captions, QStringList{"Dukkano"});
             QCOMPARE(QApplication::topLevelWidgets().size(), windowsBefore);
         } else {
-            // The password windows stand on their own.
-            QCOMPARE(program.dialogs.shown, QStringList{});
+            // The password, help and about windows stand on their own; the file choosers open.
+            QCOMPARE(program.dialogs.shown.size(), choosesAFile ? 1 : 0);
         }
     }
 
