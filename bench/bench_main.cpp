@@ -27,6 +27,7 @@
 #include "UrunSatis.h"
 #include "UrunSatisIptali.h"
 #include "Veritabani.h"
+#include "Yedekleme.h"
 
 #include <QApplication>
 #include <QDir>
@@ -80,6 +81,7 @@ constexpr int exportRuns = 3;
 constexpr int lineReturns = 30;
 constexpr int customerChoices = 50;
 constexpr int payments = 30;
+constexpr int backupRuns = 3;
 // First letters of the product names, as a user starts a search; 'ı' finds "Ilgaz".
 const QString searchLetters = u"akmtebsdygçfonıakmtebsdygçfonı"_s;
 
@@ -473,6 +475,27 @@ public:
         close(account);
     }
 
+    // "Veritabanını Yedekle": the online backup of the open file into a temporary folder, its
+    // check and its rename over the copy of the run before, each waiting for the disk.
+    void backups()
+    {
+        Veritabani db(m_path);
+        QTemporaryDir folder;
+        const QString target = folder.filePath(yedekDosyaAdi(u"veritabani"_s, Clock::today()));
+        Samples later;
+        for (int run = 0; run < backupRuns; ++run) {
+            QElapsedTimer timer;
+            timer.start();
+            veritabaniniYedekle(db.baglanti, target);
+            if (run == 0)
+                printFigure(u"backup_first"_s, milliseconds(timer));
+            else
+                later.add(milliseconds(timer));
+        }
+        printFigure(u"backup_median"_s, later.median());
+        printFigure(u"backup_mb"_s, double(QFileInfo(target).size()) / (1024 * 1024));
+    }
+
 private:
     // The whole start a user waits for: process, libraries, the toolkit, the shop, the windows.
     void processStarts()
@@ -767,6 +790,7 @@ struct Row {
     QString caption;
     double target = 0;
     QString unit = u"ms"_s;
+    int targetScale = 0;  // 0: the target holds for every shop; n: only for the shop of scale n
 };
 
 struct Step {
@@ -969,6 +993,18 @@ const std::vector<Step>& steps()
                  .arg(perGeneratedShop(shops, u"pay_written"_s))
                  .arg(perGeneratedShop(shops, u"pay_boxes"_s));
          }},
+        {"backup",
+         [](Measurement& m) { m.backups(); },
+         {
+             {"backup_first", "back up the shop file (\"Veritabanını Yedekle\"), first", 3000, "ms", 1},
+             {"backup_median", "back up the shop file, median", 3000, "ms", 1},
+         },
+         [](const std::vector<Shop>& shops) {
+             return u"Backup: %1 times over the same name in a temporary folder, checked with "
+                                   "PRAGMA quick_check and renamed; copy MB: %2."_s
+                 .arg(backupRuns)
+                 .arg(perGeneratedShop(shops, u"backup_mb"_s, 1));
+         }},
     };
     return table;
 }
@@ -1137,6 +1173,8 @@ QString prepareGeneratedShop(const Shop& shop, QTextStream& out)
     return description;
 }
 
+QString shopTitle(int scale) { return scale == 1 ? u"large"_s : u"%1×"_s.arg(scale); }
+
 class Table {
 public:
     Table(QTextStream& out, const std::vector<Shop>& shops) : m_out(out), m_shops(shops) {}
@@ -1147,7 +1185,7 @@ public:
         for (const Shop& shop : m_shops)
             titles << shop.title;
         line(u"figure"_s, titles, u"target"_s, QString());
-        m_out << QString(captionWidth + columnWidth * int(m_shops.size()) + 24, QLatin1Char('-')) << '\n';
+        m_out << QString(captionWidth + columnWidth * int(m_shops.size()) + 32, QLatin1Char('-')) << '\n';
     }
 
     // A row no shop has a figure for (its step not run) is left out.
@@ -1164,13 +1202,15 @@ public:
             }
             const double value = shop.figures[key];
             any = true;
-            met = met && value < r.target;
+            if (r.targetScale == 0 || shop.scale == r.targetScale)
+                met = met && value < r.target;
             values << u"%1 %2"_s.arg(value, 0, 'f', unit == QLatin1String("ms") ? 2 : 1).arg(unit);
         }
         if (!any)
             return;
         const bool hasTarget = r.target > 0;
-        line(r.caption, values, hasTarget ? u"< %1 %2"_s.arg(r.target).arg(unit) : QString(),
+        const QString forShop = r.targetScale ? u" (%1)"_s.arg(shopTitle(r.targetScale)) : QString();
+        line(r.caption, values, hasTarget ? u"< %1 %2%3"_s.arg(r.target).arg(unit, forShop) : QString(),
              hasTarget ? (met ? u"met"_s : u"MISSED"_s) : QString());
     }
 
@@ -1183,14 +1223,12 @@ private:
         m_out << caption.leftJustified(captionWidth);
         for (const QString& value : values)
             m_out << value.rightJustified(columnWidth);
-        m_out << "   " << target.leftJustified(12) << verdict << '\n';
+        m_out << "   " << target.leftJustified(20) << verdict << '\n';
     }
 
     QTextStream& m_out;
     const std::vector<Shop>& m_shops;
 };
-
-QString shopTitle(int scale) { return scale == 1 ? u"large"_s : u"%1×"_s.arg(scale); }
 
 // The large shop where the program would open it; the others in a folder of their own each.
 QString keptPath(const QString& folder, int scale)
