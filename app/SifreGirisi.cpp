@@ -69,6 +69,8 @@ TformSifreGirisi::TformSifreGirisi(TMdiForm& main) : QDialog(&main), m_main(main
 
     kilitle();
     tkAdi->setText(kayitliKullaniciAdi);
+    // With the user name given, the password is what is left to type.
+    (kayitliKullaniciAdi.isEmpty() ? tkAdi : tsifre)->setFocus();
 }
 
 // Disabling a menu leaves the shortcuts of its items alive, so each item is disabled itself.
