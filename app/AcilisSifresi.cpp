@@ -5,6 +5,7 @@
 #include <QPasswordDigestor>
 #include <QRandomGenerator>
 #include <QStringList>
+#include <array>
 #include <optional>
 
 using namespace Qt::Literals::StringLiterals;
@@ -64,8 +65,9 @@ QString sifreOzeti(const QString& sifre, int turSayisi)
 {
     if (sifre.isEmpty())
         return QString();
-    QByteArray tuz(tuzBoyu, '\0');
-    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(tuz.data()), tuzBoyu / 4);
+    std::array<quint32, tuzBoyu / 4> rastgele;
+    QRandomGenerator::system()->fillRange(rastgele.data(), rastgele.size());
+    const QByteArray tuz(reinterpret_cast<const char*>(rastgele.data()), tuzBoyu);
     return u"%1$%2$%3$%4"_s.arg(etiket)
         .arg(turSayisi)
         .arg(QString::fromLatin1(tuz.toBase64()), QString::fromLatin1(turet(sifre, tuz, turSayisi).toBase64()));
