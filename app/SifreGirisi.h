@@ -52,7 +52,7 @@ private:
     QList<std::pair<QPointer<QAction>, bool>> m_kilitliKomutlar;
     QList<std::pair<QPointer<QWidget>, bool>> m_kilitliPencereler;
     bool m_borclarNoktasiGorunur = false;
-    // The values last checked and the answer, so that closing after "Giriş" checks no twice.
+    // The values last checked and the answer: closing after "Giriş" does not derive the digest again.
     std::optional<std::pair<QString, QString>> m_sinanan;
     bool m_sinananDogru = false;
 };

@@ -178,6 +178,7 @@ private slots:
         QCOMPARE(program.dialogs.captions, QStringList{"Dukkano"});
         QVERIFY(program.giris);
         QCOMPARE(program.giris->tsifre->text(), u"gizli ş1"_s);
+        QCOMPARE(program.giris->tsifre->displayText(), u"********"_s);
         program.kilitliMi(true);
 
         program.yaz(u"kasa"_s, u"Gizli Ş1"_s);
