@@ -13,6 +13,8 @@
 #include "ReportPreview.h"
 #include "SatisRaporuS.h"
 #include "SatisAyrintilari.h"
+#include "SifreDegisimi.h"
+#include "SifreGirisi.h"
 #include "UreticiBilgileriD.h"
 #include "UreticiKayit.h"
 #include "UrunBilgileriD.h"
@@ -21,6 +23,7 @@
 #include "UrunSatisIptali.h"
 #include "WorkWindow.h"
 
+#include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -84,8 +87,16 @@ QWidget* TMdiForm::openUreticiBilgileriD()
     return openChild(new TformUreticiBilgileriD(m_db), menuUreticiBilgileriD);
 }
 QWidget* TMdiForm::openMusteriBorclari() { return openChild(new TformMusteriBorclari(m_db), nullptr); }
-QWidget* TMdiForm::openSifreGirisi() { return nullptr; }
-QWidget* TMdiForm::openSifreDegisimi() { return nullptr; }
+// The password windows stand above the sale window, which stays on top of the frame.
+QWidget* TMdiForm::openSifreGirisi()
+{
+    auto* window = new TformSifreGirisi(*this);
+    connect(window, &TformSifreGirisi::programiSonlandir, qApp, [] { QCoreApplication::exit(0); });
+    window->show();
+    window->activateWindow();
+    return window;
+}
+QWidget* TMdiForm::openSifreDegisimi() { return TformSifreDegisimi::ac(this, simgeler.value(36)); }
 QWidget* TMdiForm::previewMusteriler() { return report::showPreview(musteriBorclariRaporu(m_db), this); }
 QWidget* TMdiForm::previewUrunler() { return report::showPreview(tumUrunlerRaporu(m_db), this); }
 QWidget* TMdiForm::designBarkod() { return nullptr; }

@@ -17,6 +17,9 @@ class QToolButton;
 
 namespace dukkano {
 
+class ArkaPlanResmi;
+class TAboutBox;
+class TYardimKonulari;
 class WorkWindow;
 
 class Veritabani;
@@ -100,6 +103,13 @@ public:
     QLabel* statusPanel; // the one panel of the status bar `StatusBar1`
     QPointer<QTimer> acilisZamanlayici;  // the start-up timer; gone once it has fired
     QList<QIcon> simgeler;
+
+    // The background picture, the file its chooser holds (stored at close), and the help and
+    // about windows once shown (MdiUtilities.cpp).
+    ArkaPlanResmi* arkaPlanResmi = nullptr;
+    QString resimDosyasi;
+    QPointer<TAboutBox> hakkindaKutusu;
+    QPointer<TYardimKonulari> yardimKonulari;
 
 public slots:
     void MenuCikisClick();

@@ -31,6 +31,7 @@
 #include "UrunSatis.h"
 #include "UrunSatisIptali.h"
 #include "Veritabani.h"
+#include "Yedekleme.h"
 
 #include <QApplication>
 #include <QDir>
@@ -87,6 +88,7 @@ constexpr int lineReturns = 30;
 constexpr int customerChoices = 50;
 constexpr int payments = 30;
 constexpr int lowStockChecks = 20;
+constexpr int backupRuns = 3;
 // First letters of the product names, as a user starts a search; 'ı' finds "Ilgaz".
 const QString searchLetters = u"akmtebsdygçfonıakmtebsdygçfonı"_s;
 
@@ -553,6 +555,27 @@ public:
             }
         }
         printFigure(u"low_stock_median"_s, samples.median());
+    }
+
+    // "Veritabanını Yedekle": the online backup of the open file into a temporary folder, its
+    // check and its rename over the copy of the run before, each waiting for the disk.
+    void backups()
+    {
+        Veritabani db(m_path);
+        QTemporaryDir folder;
+        const QString target = folder.filePath(yedekDosyaAdi(u"veritabani"_s, Clock::today()));
+        Samples later;
+        for (int run = 0; run < backupRuns; ++run) {
+            QElapsedTimer timer;
+            timer.start();
+            veritabaniniYedekle(db.baglanti, target);
+            if (run == 0)
+                printFigure(u"backup_first"_s, milliseconds(timer));
+            else
+                later.add(milliseconds(timer));
+        }
+        printFigure(u"backup_median"_s, later.median());
+        printFigure(u"backup_mb"_s, double(QFileInfo(target).size()) / (1024 * 1024));
     }
 
 private:
@@ -1084,6 +1107,18 @@ const std::vector<Step>& steps()
                  .arg(lowStockChecks)
                  .arg(perGeneratedShop(shops, u"low_stock_found"_s));
          }},
+        {"backup",
+         [](Measurement& m) { m.backups(); },
+         {
+             {"backup_first", "back up the shop file (\"Veritabanını Yedekle\"), first", 3000, "ms", 1},
+             {"backup_median", "back up the shop file, median", 3000, "ms", 1},
+         },
+         [](const std::vector<Shop>& shops) {
+             return u"Backup: %1 times over the same name in a temporary folder, checked with "
+                                   "PRAGMA quick_check and renamed; copy MB: %2."_s
+                 .arg(backupRuns)
+                 .arg(perGeneratedShop(shops, u"backup_mb"_s, 1));
+         }},
     };
     return table;
 }
@@ -1264,7 +1299,7 @@ public:
         for (const Shop& shop : m_shops)
             titles << shop.title;
         line(u"figure"_s, titles, u"target"_s, QString());
-        m_out << QString(captionWidth + columnWidth * int(m_shops.size()) + 24, QLatin1Char('-')) << '\n';
+        m_out << QString(captionWidth + columnWidth * int(m_shops.size()) + 32, QLatin1Char('-')) << '\n';
     }
 
     // A row no shop has a figure for (its step not run) is left out.
@@ -1302,7 +1337,7 @@ private:
         m_out << caption.leftJustified(captionWidth);
         for (const QString& value : values)
             m_out << value.rightJustified(columnWidth);
-        m_out << "   " << target.leftJustified(12) << verdict << '\n';
+        m_out << "   " << target.leftJustified(20) << verdict << '\n';
     }
 
     QTextStream& m_out;

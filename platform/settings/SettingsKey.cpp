@@ -52,7 +52,13 @@ QString SettingsKey::value(const QString& name) const
 
 bool SettingsKey::setValue(const QString& name, const QString& text)
 {
-    m_settings->setValue(name, text);
+    return setValues({{name, text}});
+}
+
+bool SettingsKey::setValues(const QList<std::pair<QString, QString>>& values)
+{
+    for (const auto& [name, text] : values)
+        m_settings->setValue(name, text);
     m_settings->sync();
     return m_settings->status() == QSettings::NoError;
 }

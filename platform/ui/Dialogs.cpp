@@ -2,6 +2,7 @@
 #include "Dialogs.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -76,6 +77,37 @@ public:
             return std::nullopt;
         return box.textValue();
     }
+
+    std::optional<QString> openFileName(const QString& caption, const QString& start,
+                                        const QString& filter) override
+    {
+        return chooseFile(QFileDialog::AcceptOpen, caption, start, filter);
+    }
+
+    std::optional<QString> saveFileName(const QString& caption, const QString& start,
+                                        const QString& filter) override
+    {
+        return chooseFile(QFileDialog::AcceptSave, caption, start, filter);
+    }
+
+private:
+    static std::optional<QString> chooseFile(QFileDialog::AcceptMode mode, const QString& caption,
+                                             const QString& start, const QString& filter)
+    {
+        QFileDialog box(boxParent(), caption, start, filter);
+        box.setAcceptMode(mode);
+        box.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+        box.setOption(QFileDialog::DontConfirmOverwrite);
+        box.setLabelText(QFileDialog::LookIn, u"Konum:"_s);
+        box.setLabelText(QFileDialog::FileName, u"Dosya adı:"_s);
+        box.setLabelText(QFileDialog::FileType, u"Dosya türü:"_s);
+        box.setLabelText(QFileDialog::Accept, mode == QFileDialog::AcceptOpen ? u"Aç"_s : u"Kaydet"_s);
+        box.setLabelText(QFileDialog::Reject, u"İptal"_s);
+        keepAboveOnTopWindows(box);
+        if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty())
+            return std::nullopt;
+        return box.selectedFiles().constFirst();
+    }
 };
 
 Dialogs* installed = nullptr;
@@ -91,6 +123,16 @@ Dialogs& dialogs()
 void setDialogs(Dialogs* dialogs)
 {
     installed = dialogs;
+}
+
+std::optional<QString> Dialogs::openFileName(const QString&, const QString&, const QString&)
+{
+    return std::nullopt;
+}
+
+std::optional<QString> Dialogs::saveFileName(const QString&, const QString&, const QString&)
+{
+    return std::nullopt;
 }
 
 void showMessage(const QString& text, const QString& caption)

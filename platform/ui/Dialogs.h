@@ -22,6 +22,13 @@ public:
     // A one-line input box; nullopt when cancelled.
     virtual std::optional<QString> input(const QString& caption, const QString& prompt,
                                          const QString& initial) = 0;
+    // File choosers; nullopt when cancelled. `start` is a folder or a file name to start from,
+    // `filter` in Qt's form ("Resimler (*.jpg *.bmp);;Bitmaps (*.bmp)"). The save chooser adds
+    // no extension and asks nothing about an existing file. Without an override nothing is chosen.
+    virtual std::optional<QString> openFileName(const QString& caption, const QString& start,
+                                                const QString& filter);
+    virtual std::optional<QString> saveFileName(const QString& caption, const QString& start,
+                                                const QString& filter);
 };
 
 // The dialogs in force; the real ones unless a test installed others.

@@ -322,16 +322,23 @@ private slots:
         QAction* item = program.item(QString::fromUtf8(QTest::currentDataTag()));
         const auto windowsBefore = QApplication::topLevelWidgets().size();
         acikFormVar = true;
+        const bool choosesAFile = item == program.form.VeritabannYedekle1 || item == program.form.menuResimSec;
+        if (choosesAFile)
+            program.dialogs.answerFile(std::nullopt);
 
         item->trigger();
 
-        QCOMPARE(program.dialogs.shown, refused ? QStringList{acikFormMesaji} : QStringList{});
-        if (refused)
-            QCOMPARE(program.dialogs.captions, QStringList{"Dukkano"});
         QVERIFY(!item->isChecked());
         QVERIFY(acikFormVar);
         QCOMPARE(program.form.mdiArea()->subWindowList().size(), 0);
-        QCOMPARE(QApplication::topLevelWidgets().size(), windowsBefore);
+        if (refused) {
+            QCOMPARE(program.dialogs.shown, QStringList{acikFormMesaji});
+            QCOMPARE(program.dialogs.captions, QStringList{"Dukkano"});
+            QCOMPARE(QApplication::topLevelWidgets().size(), windowsBefore);
+        } else {
+            // The password, help and about windows stand on their own; the file choosers open.
+            QCOMPARE(program.dialogs.shown.size(), choosesAFile ? 1 : 0);
+        }
     }
 
     void checkedItemDoesNothing_data()

@@ -58,6 +58,35 @@ std::optional<QString> ScriptedDialogs::input(const QString& caption, const QStr
     return confirmed ? std::optional<QString>(text) : std::nullopt;
 }
 
+std::optional<QString> ScriptedDialogs::openFileName(const QString& caption, const QString& start,
+                                                     const QString& filter)
+{
+    return chosenFile(caption, start, filter);
+}
+
+std::optional<QString> ScriptedDialogs::saveFileName(const QString& caption, const QString& start,
+                                                     const QString& filter)
+{
+    return chosenFile(caption, start, filter);
+}
+
+std::optional<QString> ScriptedDialogs::chosenFile(const QString& caption, const QString& start,
+                                                   const QString& filter)
+{
+    shown << caption;
+    captions << caption;
+    fileStart = start;
+    fileFilter = filter;
+    if (m_files.empty()) {
+        QTest::qFail(qPrintable(u"unexpected file chooser: "_s + caption), __FILE__, __LINE__);
+        return std::nullopt;
+    }
+    const bool chosen = m_files.front().has_value();
+    const QString fileName = m_files.front().value_or(QString());
+    m_files.pop_front();
+    return chosen ? std::optional<QString>(fileName) : std::nullopt;
+}
+
 TempShop::TempShop()
 {
     SettingsKey::setFolder(m_dir.filePath(u"settings"_s));

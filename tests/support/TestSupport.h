@@ -37,18 +37,30 @@ public:
     bool question(const QString& text, const QString& caption, QuestionButtons buttons) override;
     std::optional<QString> input(const QString& caption, const QString& prompt,
                                  const QString& initial) override;
+    // A file chooser is recorded by its caption; `fileStart` and `fileFilter` keep what the last
+    // one was given. An unexpected chooser (none queued) fails the running test.
+    std::optional<QString> openFileName(const QString& caption, const QString& start,
+                                        const QString& filter) override;
+    std::optional<QString> saveFileName(const QString& caption, const QString& start,
+                                        const QString& filter) override;
 
     void answerQuestion(bool yes) { m_answers.push_back(yes); }
     void answerInput(std::optional<QString> text) { m_inputs.push_back(std::move(text)); }
+    void answerFile(std::optional<QString> fileName) { m_files.push_back(std::move(fileName)); }
 
     QStringList shown;     // the text of every box, in order
     QStringList captions;  // the caption of every box, in order
+    QString fileStart;
+    QString fileFilter;
     QString last() const { return shown.isEmpty() ? QString() : shown.last(); }
     void clear() { shown.clear(); captions.clear(); }
 
 private:
     std::deque<bool> m_answers;
     std::deque<std::optional<QString>> m_inputs;
+    std::deque<std::optional<QString>> m_files;
+
+    std::optional<QString> chosenFile(const QString& caption, const QString& start, const QString& filter);
 };
 
 // Fixes today's date and the time of day while it lives; then the real clock runs again.

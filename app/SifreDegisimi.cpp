@@ -1,0 +1,150 @@
+// " Şifreleme ve Değiştirme": whoever knows the current password sets a new user name and
+// password; the settings keep a digest of the password, never the password.
+#include "SifreDegisimi.h"
+
+#include "AcilisSifresi.h"
+#include "Dialogs.h"
+#include "Guarded.h"
+#include "SettingsKey.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QVBoxLayout>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace dukkano {
+
+void sifrePenceresiHazirla(QDialog& window, const QString& caption)
+{
+    window.setWindowTitle(caption);
+    window.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+    window.setAttribute(Qt::WA_DeleteOnClose);
+    window.setFixedSize(window.sizeHint());
+    QRect frame(QPoint(), window.size());
+    frame.moveCenter(QGuiApplication::primaryScreen()->availableGeometry().center());
+    window.move(frame.topLeft());
+}
+
+QLineEdit* sifreAlani(QWidget* parent)
+{
+    auto* field = new QLineEdit(parent);
+    field->setEchoMode(QLineEdit::Password);
+    field->setStyleSheet(u"lineedit-password-character: 42;"_s);  // "*" for each character
+    return field;
+}
+
+TformSifreDegisimi* TformSifreDegisimi::ac(QWidget* parent, const QIcon& resim)
+{
+    auto* window = new TformSifreDegisimi(parent, resim);
+    window->show();
+    window->activateWindow();
+    return window;
+}
+
+TformSifreDegisimi::TformSifreDegisimi(QWidget* parent, const QIcon& resim) : QDialog(parent)
+{
+    setObjectName(u"formSifreDegisimi"_s);
+    m_kayitliSifre = SettingsKey(u"Software\\NUREV\\Dukkano1_5"_s).value(u"Sifre"_s);
+
+    yardimResmi = new QLabel(this);
+    yardimResmi->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(24, 24));
+    yardimResmi->setCursor(Qt::PointingHandCursor);
+    yardimResmi->setToolTip(u"Yardım için Tıklayın!"_s);
+    yardimResmi->installEventFilter(this);
+    auto* kilitResmi = new QLabel(this);
+    kilitResmi->setPixmap(resim.pixmap(52, 52));
+
+    tkAdi = new QLineEdit(this);
+    tsifre = sifreAlani(this);
+    ysifre = sifreAlani(this);
+    ysifred = sifreAlani(this);
+    auto* alanlar = new QFormLayout;
+    alanlar->addRow(u"Kullanıcı Adı :"_s, tkAdi);
+    alanlar->addRow(u"Şifre :"_s, tsifre);
+    alanlar->addRow(u"Yeni Şifre :"_s, ysifre);
+    alanlar->addRow(u"Şifre Doğrula :"_s, ysifred);
+
+    tamamButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), u"Tamam"_s, this);
+    tamamButton->setDefault(true);
+    iptalButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), u"İptal"_s, this);
+    auto* dugmeler = new QHBoxLayout;
+    dugmeler->addStretch();
+    dugmeler->addWidget(tamamButton);
+    dugmeler->addWidget(iptalButton);
+
+    auto* ust = new QGridLayout(this);
+    ust->addWidget(kilitResmi, 0, 0, 2, 1, Qt::AlignTop);
+    ust->addWidget(yardimResmi, 0, 2, Qt::AlignRight);
+    ust->addLayout(alanlar, 1, 1, 1, 2);
+    ust->addLayout(dugmeler, 2, 0, 1, 3);
+    ust->setColumnMinimumWidth(1, 240);
+
+    connect(tamamButton, &QPushButton::clicked, this, guarded(this, &TformSifreDegisimi::tamamClick));
+    connect(iptalButton, &QPushButton::clicked, this, &QWidget::close);
+    sifrePenceresiHazirla(*this, u" Şifreleme ve Değiştirme"_s);
+}
+
+// Esc closes the window like its close box; nothing is written.
+void TformSifreDegisimi::reject()
+{
+    close();
+}
+
+// QDialog would only hide the window here; closing destroys it.
+void TformSifreDegisimi::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+}
+
+void TformSifreDegisimi::tamamClick()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);  // the digest takes a moment
+    const bool eskiDogru = sifreUyuyor(m_kayitliSifre, tsifre->text());
+    const QString yeniOzet = eskiDogru && ysifre->text() == ysifred->text() ? sifreOzeti(ysifre->text()) : QString();
+    QApplication::restoreOverrideCursor();
+    if (!eskiDogru) {
+        showMessage(u"Eski Sifrenizi Yanlış Girdiniz. Lütfen Kontrol Edin !"_s);
+        tsifre->setFocus();
+        return;
+    }
+    if (ysifre->text() != ysifred->text()) {
+        showMessage(u"Girdiğiniz Şifreler Farklı. Lütfen Kontrol Edin !"_s);
+        ysifred->setFocus();
+        return;
+    }
+    SettingsKey ayarlar(u"Software\\NUREV\\Dukkano1_5"_s);
+    if (!ayarlar.setValues({{u"Sifre"_s, yeniOzet}, {u"KullaniciAdi"_s, tkAdi->text()}})) {
+        showMessage(u"Şifre kaydedilemedi: ayarlar dosyasına yazılamıyor."_s);
+        return;
+    }
+    close();
+}
+
+void TformSifreDegisimi::yardimResmiClick()
+{
+    showMessage(u"İlk Şifreleme Kısmında Şifre kısmını boş bırakınız."_s, u" Zazovarara Satış Fişi"_s);
+}
+
+bool TformSifreDegisimi::eventFilter(QObject* watched, QEvent* event)
+{
+    return runGuarded(false, [&]() -> bool {
+        if (watched == yardimResmi && event->type() == QEvent::MouseButtonRelease
+            && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            yardimResmiClick();
+        return QDialog::eventFilter(watched, event);
+    });
+}
+
+} // namespace dukkano
