@@ -13,10 +13,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListView>
-#include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -55,21 +52,6 @@ QVector<int> runsAcrossBars(const QImage& image, const report::PreparedBarcode& 
     if (!dark && !runs.isEmpty())
         runs.removeLast();  // the paper after the last bar
     return runs;
-}
-
-QString scanned(const QImage& image)
-{
-    const QString zbarimg = QStandardPaths::findExecutable(u"zbarimg"_s);
-    if (zbarimg.isEmpty())
-        return QString();
-    QTemporaryDir dir;
-    const QString png = dir.filePath(u"etiket.png"_s);
-    if (!image.save(png))
-        return u"<kaydedilemedi>"_s;
-    QProcess p;
-    p.start(zbarimg, {u"--quiet"_s, png});
-    p.waitForFinished();
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
 }
 
 report::ReportPreview* onlyPreview(QWidget* owner)
@@ -176,7 +158,7 @@ private slots:
         QCOMPARE(runs.size(), int(barcode.bars.size()) * 2 - 1);
         for (const int run : runs)
             QVERIFY2(run % 2 == 0, qPrintable(u"%1 dots"_s.arg(run)));  // 0.25 mm is 2 dots
-        const QString read = scanned(image);
+        const QString read = scanBarcodes(image);
         if (read.isEmpty())
             QSKIP("zbarimg (zbar-tools) is not installed");
         QCOMPARE(read, u"CODE-128:"_s + barkod);
