@@ -61,8 +61,11 @@ void paintText(const PreparedText& t, QPainter& painter, const Scale& scale)
 // a module and a misread.
 void paintBars(const PreparedBarcode& barcode, QPainter& painter, const Scale& scale)
 {
-    if (barcode.bars.empty())
+    if (barcode.module <= 0) {
+        for (const QRectF& bar : barcode.bars)
+            painter.fillRect(scale.rect(bar), Qt::black);
         return;
+    }
     const double origin = barcode.bars.front().left();
     const double left = std::round(scale.point({origin, 0}).x());
     const double dots = std::max(1.0, std::round(scale.point({barcode.module, 0}).x()));
