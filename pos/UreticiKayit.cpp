@@ -13,7 +13,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -77,6 +76,8 @@ TformUreticiKayit::TformUreticiKayit(Veritabani& db, QWidget* parent) : WorkWind
     for (const Alan& alan : m_alanlar)
         alan.edit->installEventFilter(this);
     kaydet->installEventFilter(this);
+    for (const Alan& alan : m_alanlar)
+        enterMovesOn({alan.edit});
     layOut();
     // The main window focuses a child window as it opens it; typing starts in the name.
     setFocusProxy(ureticiAdi);
@@ -226,12 +227,6 @@ bool TformUreticiKayit::eventFilter(QObject* watched, QEvent* event)
                                  && !(watched == kaydet && reason == Qt::MouseFocusReason);
             if (movedOn)
                 kayitliMagazaKontrolu();
-        } else if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if ((key == Qt::Key_Return || key == Qt::Key_Enter) && qobject_cast<QLineEdit*>(watched)) {
-                focusNextChild();  // Enter moves on to the next field, as Tab does
-                return true;
-            }
         }
         return WorkWindow::eventFilter(watched, event);
     });
