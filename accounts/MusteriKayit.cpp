@@ -73,6 +73,14 @@ void TformMusteriKayit::buildControls()
     for (QWidget* hidden : std::initializer_list<QWidget*>{babaAdiEtiketi, babaAdi, sirketAdiEtiketi, sirketAdi,
                                                            faxNoEtiketi, faxNo})
         hidden->hide();
+    m_alanlar = {
+        {u"AdiSoyadi"_s, adiSoyadi},
+        {u"BabaAdi"_s, babaAdi},
+        {u"SirketAdi"_s, sirketAdi},
+        {u"FaturaAdresi"_s, faturaAdresi},
+        {u"TelefonNumarasi"_s, telefonNo},
+        {u"FaksNumarasi"_s, faxNo},
+    };
 
     kaydet = newButton(this, u"Kaydet"_s, u"kaydet"_s);
     Temizle = newButton(this, u"Temizle"_s, u"Temizle"_s);
@@ -129,24 +137,15 @@ void TformMusteriKayit::kaydetClick()
         eksik->setFocus();
         return;
     }
-    Dataset& musteriler = m_db.tableMusteriler;
-    RowGuard row(musteriler);
-    musteriler.append();
-    musteriler.setValue(u"AdiSoyadi"_s, adiSoyadi->text());
-    musteriler.setValue(u"BabaAdi"_s, babaAdi->text());
-    musteriler.setValue(u"SirketAdi"_s, sirketAdi->text());
-    musteriler.setValue(u"FaturaAdresi"_s, faturaAdresi->text());
-    musteriler.setValue(u"TelefonNumarasi"_s, telefonNo->text());
-    musteriler.setValue(u"FaksNumarasi"_s, faxNo->text());
-    row.post();
+    appendFromEdits(m_db.tableMusteriler, m_alanlar);
     showMessage(u"Yeni Müşteri Kaydedildi."_s);
     TemizleClick();
 }
 
 void TformMusteriKayit::TemizleClick()
 {
-    for (QLineEdit* field : {adiSoyadi, faturaAdresi, telefonNo, babaAdi, sirketAdi, faxNo})
-        field->clear();
+    for (const FieldEdit& alan : m_alanlar)
+        alan.edit->clear();
     adiSoyadi->setFocus();
 }
 

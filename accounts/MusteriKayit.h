@@ -2,6 +2,7 @@
 // customer after the other.
 #pragma once
 
+#include "FormControls.h"
 #include "WorkWindow.h"
 
 class QLabel;
@@ -51,6 +52,7 @@ private:
     QLineEdit* eksikAlan(QString& mesaj) const;
 
     Veritabani& m_db;
+    QList<FieldEdit> m_alanlar;  // the edits in the order their fields are written
 };
 
 } // namespace dukkano

@@ -2,7 +2,6 @@
 // Ureticiler, with a check for a name already stored whenever the user moves on from the name.
 #include "UreticiKayit.h"
 
-#include "DataError.h"
 #include "DataGrid.h"
 #include "Dialogs.h"
 #include "Fonts.h"
@@ -73,10 +72,10 @@ TformUreticiKayit::TformUreticiKayit(Veritabani& db, QWidget* parent) : WorkWind
     };
     m_kontrolNoktalari = {kisiAdi, kisiUnvani, adres, sehir, postaKodu, ulke,
                           telefonNo, faxNo, internetAdresi, ePosta, notlar, kaydet};
-    for (const Alan& alan : m_alanlar)
+    for (const FieldEdit& alan : m_alanlar)
         alan.edit->installEventFilter(this);
     kaydet->installEventFilter(this);
-    for (const Alan& alan : m_alanlar)
+    for (const FieldEdit& alan : m_alanlar)
         enterMovesOn({alan.edit});
     layOut();
     // The main window focuses a child window as it opens it; typing starts in the name.
@@ -167,33 +166,15 @@ void TformUreticiKayit::kaydetClick()
     // saved twice and the user sees one message.
     if (kayitliMagazaKontrolu())
         return;
-    if (!yeniMagazaEkle())
-        return;
+    // A text the table refuses ends the step with its message and writes nothing.
+    appendFromEdits(m_db.tableUreticiler, m_alanlar);
     showMessage(u"Yeni Mağaza Kaydedeildi."_s);
     TemizleClick();
 }
 
-// Appends the row with the twelve fields in their order; a refused text is reported and
-// nothing is written, nor left pending on the shared object.
-bool TformUreticiKayit::yeniMagazaEkle()
-{
-    Dataset& ureticiler = m_db.tableUreticiler;
-    try {
-        ureticiler.append();
-        for (const Alan& alan : m_alanlar)
-            ureticiler.setValue(alan.field, alan.edit->text());
-        ureticiler.post();
-    } catch (const DataError& error) {
-        ureticiler.cancel();
-        showMessage(error.message());
-        return false;
-    }
-    return true;
-}
-
 void TformUreticiKayit::TemizleClick()
 {
-    for (const Alan& alan : m_alanlar)
+    for (const FieldEdit& alan : m_alanlar)
         alan.edit->clear();
     ureticiAdi->setFocus();
 }

@@ -1,5 +1,7 @@
 #include "FormControls.h"
 
+#include "Dataset.h"
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -33,6 +35,15 @@ QPixmap paintedPicture(int width, int height, const std::function<void(QPainter&
     painter.setRenderHint(QPainter::Antialiasing);
     draw(painter);
     return picture;
+}
+
+void appendFromEdits(Dataset& table, const QList<FieldEdit>& fields)
+{
+    RowGuard row(table);
+    table.append();
+    for (const FieldEdit& field : fields)
+        table.setValue(field.field, field.edit->text());
+    row.post();
 }
 
 void FormColumns::place(QLabel* caption, QWidget* field, int y, int fieldWidth, int height) const

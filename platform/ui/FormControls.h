@@ -2,6 +2,9 @@
 // window's own code find it by, and the layout the list windows share.
 #pragma once
 
+#include <QList>
+#include <QString>
+
 #include <functional>
 #include <initializer_list>
 
@@ -15,6 +18,8 @@ class QWidget;
 
 namespace dukkano {
 
+class Dataset;
+
 QLineEdit* newLineEdit(QWidget* parent, const QString& name);
 
 // A button that Enter presses while it has the focus.
@@ -22,6 +27,16 @@ QPushButton* newButton(QWidget* parent, const QString& text, const QString& name
 
 // A window's small picture, drawn by `draw` with smooth edges on a transparent ground.
 QPixmap paintedPicture(int width, int height, const std::function<void(QPainter&)>& draw);
+
+// A field of a table and the edit its value is typed in.
+struct FieldEdit {
+    QString field;
+    QLineEdit* edit;
+};
+
+// Appends a row to `table` with each field set to its edit's text, in order, and posts it; a
+// text the table refuses throws its error and leaves no row behind.
+void appendFromEdits(Dataset& table, const QList<FieldEdit>& fields);
 
 // An entry window's columns as designed for a screen 1152 pixels wide: each caption
 // right-aligned in `labelWidth` pixels from `labelX`, its field from `fieldX`.
