@@ -110,33 +110,13 @@ void TformMusteriKayit::placeControls()
     Kapat->setGeometry(columns.fieldX + 250, 216, 110, 32);
 }
 
-QLineEdit* TformMusteriKayit::eksikAlan(QString& mesaj) const
-{
-    // "Empty" is no text at all: blanks are a name, an address, a phone.
-    if (adiSoyadi->text().isEmpty()) {
-        mesaj = u"Lütfen Müşteri Adını Giriniz."_s;
-        return adiSoyadi;
-    }
-    if (faturaAdresi->text().isEmpty()) {
-        mesaj = u"Lütfen Fatura Adresini Giriniz."_s;
-        return faturaAdresi;
-    }
-    if (telefonNo->text().isEmpty()) {
-        mesaj = u"Lütfen Telefon No yu Giriniz."_s;
-        return telefonNo;
-    }
-    return nullptr;
-}
-
 // Names may repeat: namesakes are told apart by their keys.
 void TformMusteriKayit::kaydetClick()
 {
-    QString mesaj;
-    if (QLineEdit* eksik = eksikAlan(mesaj)) {
-        showMessage(mesaj);
-        eksik->setFocus();
+    if (!requiredFieldsFilled({{adiSoyadi, u"Lütfen Müşteri Adını Giriniz."_s},
+                               {faturaAdresi, u"Lütfen Fatura Adresini Giriniz."_s},
+                               {telefonNo, u"Lütfen Telefon No yu Giriniz."_s}}))
         return;
-    }
     appendFromEdits(m_db.tableMusteriler, m_alanlar);
     showMessage(u"Yeni Müşteri Kaydedildi."_s);
     TemizleClick();

@@ -48,8 +48,6 @@ protected:
 private:
     void buildControls();
     void placeControls();
-    // The first empty required field, with its message; nullptr when all are filled.
-    QLineEdit* eksikAlan(QString& mesaj) const;
 
     Veritabani& m_db;
     QList<FieldEdit> m_alanlar;  // the edits in the order their fields are written

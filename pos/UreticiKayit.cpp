@@ -157,11 +157,8 @@ void TformUreticiKayit::layOut()
 
 void TformUreticiKayit::kaydetClick()
 {
-    if (ureticiAdi->text().isEmpty()) {
-        showMessage(u"Lütfen Mağaza Adını Giriniz."_s);
-        ureticiAdi->setFocus();
+    if (!requiredFieldsFilled({{ureticiAdi, u"Lütfen Mağaza Adını Giriniz."_s}}))
         return;
-    }
     // A click enters the button too; its check runs here, so that a stored name is never
     // saved twice and the user sees one message.
     if (kayitliMagazaKontrolu())

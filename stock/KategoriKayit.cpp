@@ -126,16 +126,9 @@ void TformKategoriKayit::kaydetClick()
         if (kategoriAdi->text().isEmpty())
             return;
     }
-    if (kategoriAdi->text().isEmpty()) {
-        showMessage(u"Lütfen Grup Adını Giriniz."_s);
-        kategoriAdi->setFocus();
+    if (!requiredFieldsFilled({{kategoriAdi, u"Lütfen Grup Adını Giriniz."_s},
+                               {kategoriKDVorani, u"Lütfen Grup KDV Oranını Giriniz."_s}}))
         return;
-    }
-    if (kategoriKDVorani->text().isEmpty()) {
-        showMessage(u"Lütfen Grup KDV Oranını Giriniz."_s);
-        kategoriKDVorani->setFocus();
-        return;
-    }
     Dataset& kategoriler = m_db.tableKategoriler;
     RowGuard row(kategoriler);
     kategoriler.append();

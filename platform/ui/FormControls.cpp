@@ -1,6 +1,7 @@
 #include "FormControls.h"
 
 #include "Dataset.h"
+#include "Dialogs.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -44,6 +45,18 @@ void appendFromEdits(Dataset& table, const QList<FieldEdit>& fields)
     for (const FieldEdit& field : fields)
         table.setValue(field.field, field.edit->text());
     row.post();
+}
+
+bool requiredFieldsFilled(std::initializer_list<RequiredField> fields)
+{
+    for (const RequiredField& field : fields) {
+        if (field.edit->text().isEmpty()) {
+            showMessage(field.message);
+            field.edit->setFocus();
+            return false;
+        }
+    }
+    return true;
 }
 
 void FormColumns::place(QLabel* caption, QWidget* field, int y, int fieldWidth, int height) const

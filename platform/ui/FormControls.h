@@ -38,6 +38,16 @@ struct FieldEdit {
 // text the table refuses throws its error and leaves no row behind.
 void appendFromEdits(Dataset& table, const QList<FieldEdit>& fields);
 
+// A field that must not be left empty, and the message that asks for it.
+struct RequiredField {
+    QLineEdit* edit;
+    QString message;
+};
+
+// Asks for the first field without any text, in order, and gives it the focus; true when every
+// field has some. Blanks count as text: a name may be a space.
+bool requiredFieldsFilled(std::initializer_list<RequiredField> fields);
+
 // An entry window's columns as designed for a screen 1152 pixels wide: each caption
 // right-aligned in `labelWidth` pixels from `labelX`, its field from `fieldX`.
 struct FormColumns {
