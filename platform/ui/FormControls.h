@@ -13,7 +13,6 @@ class QLineEdit;
 class QPainter;
 class QPixmap;
 class QPushButton;
-class QString;
 class QWidget;
 
 namespace dukkano {
