@@ -8,6 +8,7 @@
 #include "DatasetModel.h"
 #include "Dialogs.h"
 #include "Fonts.h"
+#include "FormControls.h"
 #include "Guarded.h"
 #include "KeyFilters.h"
 #include "MusteriHesabi.h"
@@ -82,15 +83,8 @@ TformAylikOdemeler::~TformAylikOdemeler()
 void TformAylikOdemeler::buildControls()
 {
     const auto label = [this](const QString& text) { return new QLabel(text, this); };
-    const auto button = [this](const QString& text, const QString& name) {
-        auto* b = new QPushButton(text, this);
-        b->setObjectName(name);
-        b->setAutoDefault(true);
-        return b;
-    };
     cariAdiEtiketi = label(u"Cari Adı :"_s);
-    musteriAdi = new QLineEdit(this);
-    musteriAdi->setObjectName(u"musteriAdi"_s);
+    musteriAdi = newLineEdit(this, u"musteriAdi"_s);
     buildGrid();
 
     seciliCariEtiketi = label(u"Seçili Cari"_s);
@@ -100,19 +94,18 @@ void TformAylikOdemeler::buildControls()
     showAsDebtFigure(lBorc);
 
     yapilanOdemeEtiketi = label(u"Yapılan Ödeme :"_s);
-    yapilanOdeme = new QLineEdit(this);
-    yapilanOdeme->setObjectName(u"yapilanOdeme"_s);
+    yapilanOdeme = newLineEdit(this, u"yapilanOdeme"_s);
     installNumberEntryFilter(yapilanOdeme);
     lKalanBorc = label(u"0,00 TL"_s);
     lKalanBorc->setObjectName(u"lKalanBorc"_s);
     setBoldFont(lKalanBorc, 12);
     lKalanBorc->hide();
 
-    satisiGerceklestir = button(u"Ödemeyi Gerçekleştir"_s, u"satisiGerceklestir"_s);
-    temizle = button(u"Temizle"_s, u"temizle"_s);
-    odemeler = button(u"Yapılmış Ödemeler"_s, u"odemeler"_s);
-    musteriSil = button(u"Müşteriyi Sil"_s, u"musteriSil"_s);
-    kapat = button(u"Kapat"_s, u"kapat"_s);
+    satisiGerceklestir = newButton(this, u"Ödemeyi Gerçekleştir"_s, u"satisiGerceklestir"_s);
+    temizle = newButton(this, u"Temizle"_s, u"temizle"_s);
+    odemeler = newButton(this, u"Yapılmış Ödemeler"_s, u"odemeler"_s);
+    musteriSil = newButton(this, u"Müşteriyi Sil"_s, u"musteriSil"_s);
+    kapat = newButton(this, u"Kapat"_s, u"kapat"_s);
 
     // Only what the user types searches; the name put there to follow the list does not.
     connect(musteriAdi, &QLineEdit::textEdited, this, guarded(this, &TformAylikOdemeler::musteriAdiChange));

@@ -5,6 +5,7 @@
 #include "Controls.h"
 #include "DataGrid.h"
 #include "DatasetModel.h"
+#include "FormControls.h"
 #include "Guarded.h"
 #include "MusteriSilme.h"
 #include "NameSearch.h"
@@ -12,8 +13,6 @@
 #include "WindowKeys.h"
 
 #include <QEvent>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,14 +29,11 @@ const QString tumMusteriler = u"select * from Musteriler  ORDER BY AdiSoyadi"_s;
 // "Sil" shows only its picture: a red cross.
 QIcon silResmi()
 {
-    QPixmap picture(24, 24);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(0xc6, 0x28, 0x28), 4, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(5, 5, 19, 19);
-    painter.drawLine(19, 5, 5, 19);
-    return QIcon(picture);
+    return QIcon(paintedPicture(24, 24, [](QPainter& painter) {
+        painter.setPen(QPen(QColor(0xc6, 0x28, 0x28), 4, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(5, 5, 19, 19);
+        painter.drawLine(19, 5, 5, 19);
+    }));
 }
 
 } // namespace
@@ -57,42 +53,18 @@ TformMusteriBilgileriD::TformMusteriBilgileriD(Veritabani& db, QWidget* parent)
 void TformMusteriBilgileriD::buildControls()
 {
     cariAdiEtiketi = new QLabel(u"Cari Adı :"_s, this);
-    musteriAdi = new QLineEdit(this);
-    musteriAdi->setObjectName(u"musteriAdi"_s);
+    musteriAdi = newLineEdit(this, u"musteriAdi"_s);
     musteriAdi->setMinimumWidth(300);
     buildGrid();
-    temizle = new QPushButton(u"Yenile"_s, this);
-    sil = new QPushButton(silResmi(), QString(), this);
+    temizle = newButton(this, u"Yenile"_s, u"temizle"_s);
+    sil = newButton(this, QString(), u"sil"_s);
+    sil->setIcon(silResmi());
     sil->setToolTip(u"Sil"_s);
-    kapat = new QPushButton(u"Kapat"_s, this);
-    temizle->setObjectName(u"temizle"_s);
-    sil->setObjectName(u"sil"_s);
-    kapat->setObjectName(u"kapat"_s);
     sil->setDefault(true);
-    for (QPushButton* button : {temizle, sil, kapat}) {
-        button->setAutoDefault(true);
+    kapat = newButton(this, u"Kapat"_s, u"kapat"_s);
+    for (QPushButton* button : {temizle, sil, kapat})
         button->setMinimumWidth(90);
-    }
-
-    auto* search = new QHBoxLayout;
-    search->addWidget(cariAdiEtiketi);
-    search->addWidget(musteriAdi);
-    search->addStretch(1);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(sil);
-    buttons->addStretch(1);
-    buttons->addWidget(temizle);
-    buttons->addWidget(kapat);
-
-    auto* whole = new QGridLayout(this);
-    whole->setContentsMargins(30, 20, 30, 20);
-    whole->addLayout(search, 0, 0);
-    whole->addWidget(musteriGrid, 1, 0);
-    whole->addLayout(buttons, 2, 0);
-    whole->setColumnMinimumWidth(0, 760);
-    whole->setColumnStretch(1, 1);
-    whole->setRowStretch(1, 1);
+    layOutListWindow(this, cariAdiEtiketi, musteriAdi, musteriGrid, sil, {temizle, kapat}, 760);
 
     // Only what the user types searches; the name put there to follow the grid does not.
     connect(musteriAdi, &QLineEdit::textEdited, this, guarded(this, &TformMusteriBilgileriD::musteriAdiChange));

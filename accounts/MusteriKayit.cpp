@@ -4,11 +4,11 @@
 
 #include "Dialogs.h"
 #include "Fonts.h"
+#include "FormControls.h"
 #include "Guarded.h"
 #include "Veritabani.h"
 #include "WideScreen.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -22,17 +22,14 @@ namespace {
 // The picture beside the form: a customer card.
 QPixmap musteriResmi()
 {
-    QPixmap picture(96, 96);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0x28, 0x35, 0x93));
-    painter.drawRoundedRect(QRectF(4, 4, 88, 88), 12, 12);
-    painter.setBrush(Qt::white);
-    painter.drawEllipse(QRectF(33, 18, 30, 30));
-    painter.drawChord(QRectF(20, 52, 56, 56), 0, 180 * 16);
-    return picture;
+    return paintedPicture(96, 96, [](QPainter& painter) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0x28, 0x35, 0x93));
+        painter.drawRoundedRect(QRectF(4, 4, 88, 88), 12, 12);
+        painter.setBrush(Qt::white);
+        painter.drawEllipse(QRectF(33, 18, 30, 30));
+        painter.drawChord(QRectF(20, 52, 56, 56), 0, 180 * 16);
+    });
 }
 
 } // namespace
@@ -55,11 +52,7 @@ TformMusteriKayit::TformMusteriKayit(Veritabani& db, QWidget* parent) : WorkWind
 void TformMusteriKayit::buildControls()
 {
     const auto label = [this](const QString& text) { return new QLabel(text, this); };
-    const auto edit = [this](const QString& name) {
-        auto* field = new QLineEdit(this);
-        field->setObjectName(name);
-        return field;
-    };
+    const auto edit = [this](const QString& name) { return newLineEdit(this, name); };
     baslik = label(u"Yeni Müşteri Ekle"_s);
     setBoldFont(baslik, 20);
     resim = label(QString());
@@ -80,94 +73,59 @@ void TformMusteriKayit::buildControls()
     for (QWidget* hidden : std::initializer_list<QWidget*>{babaAdiEtiketi, babaAdi, sirketAdiEtiketi, sirketAdi,
                                                            faxNoEtiketi, faxNo})
         hidden->hide();
+    m_alanlar = {
+        {u"AdiSoyadi"_s, adiSoyadi},
+        {u"BabaAdi"_s, babaAdi},
+        {u"SirketAdi"_s, sirketAdi},
+        {u"FaturaAdresi"_s, faturaAdresi},
+        {u"TelefonNumarasi"_s, telefonNo},
+        {u"FaksNumarasi"_s, faxNo},
+    };
 
-    kaydet = new QPushButton(u"Kaydet"_s, this);
-    Temizle = new QPushButton(u"Temizle"_s, this);
-    Kapat = new QPushButton(u"Kapat"_s, this);
-    kaydet->setObjectName(u"kaydet"_s);
-    Temizle->setObjectName(u"Temizle"_s);
-    Kapat->setObjectName(u"Kapat"_s);
-    for (QPushButton* button : {kaydet, Temizle, Kapat})
-        button->setAutoDefault(true);  // Enter presses the focused button
+    kaydet = newButton(this, u"Kaydet"_s, u"kaydet"_s);
+    Temizle = newButton(this, u"Temizle"_s, u"Temizle"_s);
+    Kapat = newButton(this, u"Kapat"_s, u"Kapat"_s);
 
     connect(kaydet, &QPushButton::clicked, this, guarded(this, &TformMusteriKayit::kaydetClick));
     connect(Temizle, &QPushButton::clicked, this, guarded(this, &TformMusteriKayit::TemizleClick));
     connect(Kapat, &QPushButton::clicked, this, guarded(this, &TformMusteriKayit::KapatClick));
-    for (QLineEdit* field : {adiSoyadi, faturaAdresi, telefonNo})
-        field->installEventFilter(this);
+    enterMovesOn({adiSoyadi, faturaAdresi, telefonNo});
 }
 
 // The layout as designed for a screen 1152 pixels wide; wider screens shift it.
 void TformMusteriKayit::placeControls()
 {
-    constexpr int labelX = 170, labelWidth = 110, fieldX = 290, rowHeight = 26, fieldWidth = 360;
-    const auto row = [&](QLabel* caption, QLineEdit* field, int y) {
-        caption->setGeometry(labelX, y, labelWidth, rowHeight);
-        caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        field->setGeometry(fieldX, y, fieldWidth, rowHeight);
-    };
+    const FormColumns columns{170, 110, 290};
+    constexpr int fieldWidth = 360;
     baslik->setGeometry(40, 24, 600, 40);
     resim->setGeometry(48, 90, 96, 96);
-    row(adiSoyadiEtiketi, adiSoyadi, 90);
-    row(faturaAdresiEtiketi, faturaAdresi, 126);
-    row(telefonNoEtiketi, telefonNo, 162);
-    row(babaAdiEtiketi, babaAdi, 198);
-    row(sirketAdiEtiketi, sirketAdi, 234);
-    row(faxNoEtiketi, faxNo, 270);
-    kaydet->setGeometry(fieldX, 216, 110, 32);
-    Temizle->setGeometry(fieldX + 125, 216, 110, 32);
-    Kapat->setGeometry(fieldX + 250, 216, 110, 32);
-}
-
-QLineEdit* TformMusteriKayit::eksikAlan(QString& mesaj) const
-{
-    // "Empty" is no text at all: blanks are a name, an address, a phone.
-    if (adiSoyadi->text().isEmpty()) {
-        mesaj = u"Lütfen Müşteri Adını Giriniz."_s;
-        return adiSoyadi;
-    }
-    if (faturaAdresi->text().isEmpty()) {
-        mesaj = u"Lütfen Fatura Adresini Giriniz."_s;
-        return faturaAdresi;
-    }
-    if (telefonNo->text().isEmpty()) {
-        mesaj = u"Lütfen Telefon No yu Giriniz."_s;
-        return telefonNo;
-    }
-    return nullptr;
+    columns.place(adiSoyadiEtiketi, adiSoyadi, 90, fieldWidth);
+    columns.place(faturaAdresiEtiketi, faturaAdresi, 126, fieldWidth);
+    columns.place(telefonNoEtiketi, telefonNo, 162, fieldWidth);
+    columns.place(babaAdiEtiketi, babaAdi, 198, fieldWidth);
+    columns.place(sirketAdiEtiketi, sirketAdi, 234, fieldWidth);
+    columns.place(faxNoEtiketi, faxNo, 270, fieldWidth);
+    kaydet->setGeometry(columns.fieldX, 216, 110, 32);
+    Temizle->setGeometry(columns.fieldX + 125, 216, 110, 32);
+    Kapat->setGeometry(columns.fieldX + 250, 216, 110, 32);
 }
 
 // Names may repeat: namesakes are told apart by their keys.
 void TformMusteriKayit::kaydetClick()
 {
-    QString mesaj;
-    if (QLineEdit* eksik = eksikAlan(mesaj)) {
-        showMessage(mesaj);
-        eksik->setFocus();
+    if (!requiredFieldsFilled({{adiSoyadi, u"Lütfen Müşteri Adını Giriniz."_s},
+                               {faturaAdresi, u"Lütfen Fatura Adresini Giriniz."_s},
+                               {telefonNo, u"Lütfen Telefon No yu Giriniz."_s}}))
         return;
-    }
-    Dataset& musteriler = m_db.tableMusteriler;
-    musteriler.append();
-    try {
-        musteriler.setValue(u"AdiSoyadi"_s, adiSoyadi->text());
-        musteriler.setValue(u"BabaAdi"_s, babaAdi->text());
-        musteriler.setValue(u"SirketAdi"_s, sirketAdi->text());
-        musteriler.setValue(u"FaturaAdresi"_s, faturaAdresi->text());
-        musteriler.setValue(u"TelefonNumarasi"_s, telefonNo->text());
-        musteriler.setValue(u"FaksNumarasi"_s, faxNo->text());
-        musteriler.post();
-    } catch (...) {
-        musteriler.cancel();
-        throw;
-    }
+    appendFromEdits(m_db.tableMusteriler, m_alanlar);
     showMessage(u"Yeni Müşteri Kaydedildi."_s);
     TemizleClick();
 }
 
 void TformMusteriKayit::TemizleClick()
 {
-    for (QLineEdit* field : {adiSoyadi, faturaAdresi, telefonNo, babaAdi, sirketAdi, faxNo})
-        field->clear();
+    for (const FieldEdit& alan : m_alanlar)
+        alan.edit->clear();
     adiSoyadi->setFocus();
 }
 
@@ -179,20 +137,6 @@ void TformMusteriKayit::KapatClick()
 void TformMusteriKayit::FormClose()
 {
     m_db.filtreleriKapat();
-}
-
-// Enter moves on to the next field, as in every entry window.
-bool TformMusteriKayit::eventFilter(QObject*, QEvent* event)
-{
-    return runGuarded(false, [&]() -> bool {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key != Qt::Key_Return && key != Qt::Key_Enter)
-            return false;
-        focusNextChild();
-        return true;
-    });
 }
 
 } // namespace dukkano

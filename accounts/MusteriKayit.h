@@ -2,6 +2,7 @@
 // customer after the other.
 #pragma once
 
+#include "FormControls.h"
 #include "WorkWindow.h"
 
 class QLabel;
@@ -43,15 +44,13 @@ public:
 
 protected:
     void FormClose() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();
     void placeControls();
-    // The first empty required field, with its message; nullptr when all are filled.
-    QLineEdit* eksikAlan(QString& mesaj) const;
 
     Veritabani& m_db;
+    QList<FieldEdit> m_alanlar;  // the edits in the order their fields are written
 };
 
 } // namespace dukkano

@@ -7,6 +7,7 @@
 #include "DataGrid.h"
 #include "DatasetModel.h"
 #include "Fonts.h"
+#include "FormControls.h"
 #include "Guarded.h"
 #include "MusteriHesabi.h"
 #include "NameSearch.h"
@@ -85,8 +86,7 @@ void TformSatisAyrintilari::buildControls()
 {
     const auto label = [this](const QString& text) { return new QLabel(text, this); };
     cariAdiEtiketi = label(u"Cari Adı :"_s);
-    musteriAdi = new QLineEdit(this);
-    musteriAdi->setObjectName(u"musteriAdi"_s);
+    musteriAdi = newLineEdit(this, u"musteriAdi"_s);
     buildGrids();
     satislarEtiketi = label(u"Satışlar :"_s);
     satirlarEtiketi = label(u"Satışa Ait Ürünler :"_s);
@@ -103,9 +103,7 @@ void TformSatisAyrintilari::buildControls()
     borc2->setAlignment(Qt::AlignCenter);
     paintLabel(borc2, QColor(0xa6, 0xca, 0xf0), Qt::black);
 
-    Kapat = new QPushButton(u"Kapat"_s, this);
-    Kapat->setObjectName(u"Kapat"_s);
-    Kapat->setAutoDefault(true);
+    Kapat = newButton(this, u"Kapat"_s, u"Kapat"_s);
 
     // Only what the user types searches; the name put there to follow the list does not.
     connect(musteriAdi, &QLineEdit::textEdited, this, guarded(this, &TformSatisAyrintilari::musteriAdiChange));

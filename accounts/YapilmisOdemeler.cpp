@@ -6,6 +6,7 @@
 #include "DatasetModel.h"
 #include "FilterExpression.h"
 #include "Fonts.h"
+#include "FormControls.h"
 #include "Guarded.h"
 #include "WindowKeys.h"
 
@@ -26,15 +27,12 @@ namespace {
 // The picture beside the list: coins.
 QPixmap odemeResmi()
 {
-    QPixmap picture(72, 72);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(0x8d, 0x6e, 0x00), 2));
-    painter.setBrush(QColor(0xf9, 0xa8, 0x25));
-    for (int i = 0; i < 3; ++i)
-        painter.drawEllipse(QRectF(10 + i * 8, 34 - i * 12, 44, 26));
-    return picture;
+    return paintedPicture(72, 72, [](QPainter& painter) {
+        painter.setPen(QPen(QColor(0x8d, 0x6e, 0x00), 2));
+        painter.setBrush(QColor(0xf9, 0xa8, 0x25));
+        for (int i = 0; i < 3; ++i)
+            painter.drawEllipse(QRectF(10 + i * 8, 34 - i * 12, 44, 26));
+    });
 }
 
 } // namespace
@@ -71,9 +69,7 @@ TformYapilmisOdemeler::TformYapilmisOdemeler(Dataset& tableOdemeler, qint64 must
     odemeGrid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     resim = new QLabel(this);
     resim->setPixmap(odemeResmi());
-    kapat = new QPushButton(u"Kapat"_s, this);
-    kapat->setObjectName(u"kapat"_s);
-    kapat->setAutoDefault(true);
+    kapat = newButton(this, u"Kapat"_s, u"kapat"_s);
     kapat->setMinimumWidth(90);
 
     auto* name = new QHBoxLayout;

@@ -1,4 +1,4 @@
-// The user's background picture (`Image1`): drawn over the whole picture area behind the work
+// The user's background picture: drawn over the whole picture area behind the work
 // windows, scaled to fit and centred, following the area's size.
 #pragma once
 

@@ -19,7 +19,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
-#include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -45,6 +44,34 @@ QLineEdit* sifreAlani(QWidget* parent)
     return field;
 }
 
+SifreDugmeleri sifrePenceresiDuzeni(QDialog& window, const QPixmap& kilit, QWidget* kose,
+                                    std::initializer_list<std::pair<QString, QLineEdit*>> alanlar,
+                                    const QString& tamamYazisi)
+{
+    auto* kilitResmi = new QLabel(&window);
+    kilitResmi->setPixmap(kilit);
+    auto* alanDuzeni = new QFormLayout;
+    for (const auto& [yazi, alan] : alanlar)
+        alanDuzeni->addRow(yazi, alan);
+
+    QStyle* style = window.style();
+    auto* tamam = new QPushButton(style->standardIcon(QStyle::SP_DialogOkButton), tamamYazisi, &window);
+    tamam->setDefault(true);
+    auto* iptal = new QPushButton(style->standardIcon(QStyle::SP_DialogCancelButton), u"İptal"_s, &window);
+    auto* dugmeler = new QHBoxLayout;
+    dugmeler->addStretch();
+    dugmeler->addWidget(tamam);
+    dugmeler->addWidget(iptal);
+
+    auto* ust = new QGridLayout(&window);
+    ust->addWidget(kilitResmi, 0, 0, 2, 1, Qt::AlignTop);
+    ust->addWidget(kose, 0, 1, Qt::AlignRight);
+    ust->addLayout(alanDuzeni, 1, 1);
+    ust->addLayout(dugmeler, 2, 0, 1, 2);
+    ust->setColumnMinimumWidth(1, 240);
+    return {tamam, iptal};
+}
+
 TformSifreDegisimi* TformSifreDegisimi::ac(QWidget* parent, const QIcon& resim)
 {
     auto* window = new TformSifreDegisimi(parent, resim);
@@ -63,33 +90,19 @@ TformSifreDegisimi::TformSifreDegisimi(QWidget* parent, const QIcon& resim) : QD
     yardimResmi->setCursor(Qt::PointingHandCursor);
     yardimResmi->setToolTip(u"Yardım için Tıklayın!"_s);
     yardimResmi->installEventFilter(this);
-    auto* kilitResmi = new QLabel(this);
-    kilitResmi->setPixmap(resim.pixmap(52, 52));
 
     tkAdi = new QLineEdit(this);
     tsifre = sifreAlani(this);
     ysifre = sifreAlani(this);
     ysifred = sifreAlani(this);
-    auto* alanlar = new QFormLayout;
-    alanlar->addRow(u"Kullanıcı Adı :"_s, tkAdi);
-    alanlar->addRow(u"Şifre :"_s, tsifre);
-    alanlar->addRow(u"Yeni Şifre :"_s, ysifre);
-    alanlar->addRow(u"Şifre Doğrula :"_s, ysifred);
-
-    tamamButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), u"Tamam"_s, this);
-    tamamButton->setDefault(true);
-    iptalButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), u"İptal"_s, this);
-    auto* dugmeler = new QHBoxLayout;
-    dugmeler->addStretch();
-    dugmeler->addWidget(tamamButton);
-    dugmeler->addWidget(iptalButton);
-
-    auto* ust = new QGridLayout(this);
-    ust->addWidget(kilitResmi, 0, 0, 2, 1, Qt::AlignTop);
-    ust->addWidget(yardimResmi, 0, 2, Qt::AlignRight);
-    ust->addLayout(alanlar, 1, 1, 1, 2);
-    ust->addLayout(dugmeler, 2, 0, 1, 3);
-    ust->setColumnMinimumWidth(1, 240);
+    const SifreDugmeleri dugmeler = sifrePenceresiDuzeni(*this, resim.pixmap(52, 52), yardimResmi,
+                                                         {{u"Kullanıcı Adı :"_s, tkAdi},
+                                                          {u"Şifre :"_s, tsifre},
+                                                          {u"Yeni Şifre :"_s, ysifre},
+                                                          {u"Şifre Doğrula :"_s, ysifred}},
+                                                         u"Tamam"_s);
+    tamamButton = dugmeler.tamam;
+    iptalButton = dugmeler.iptal;
 
     connect(tamamButton, &QPushButton::clicked, this, guarded(this, &TformSifreDegisimi::tamamClick));
     connect(iptalButton, &QPushButton::clicked, this, &QWidget::close);

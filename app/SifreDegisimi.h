@@ -5,6 +5,9 @@
 #include <QDialog>
 #include <QIcon>
 
+#include <initializer_list>
+#include <utility>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -15,6 +18,17 @@ namespace dukkano {
 // stays on top of everything else. Esc and the close box both close it through closeEvent.
 void sifrePenceresiHazirla(QDialog& window, const QString& caption);
 QLineEdit* sifreAlani(QWidget* parent);
+
+struct SifreDugmeleri {
+    QPushButton* tamam;  // the default button
+    QPushButton* iptal;
+};
+
+// A password window's layout: the lock picture at the left, `kose` at the top right, the
+// fields with their captions, and below them the buttons `tamamYazisi` and "İptal".
+SifreDugmeleri sifrePenceresiDuzeni(QDialog& window, const QPixmap& kilit, QWidget* kose,
+                                    std::initializer_list<std::pair<QString, QLineEdit*>> alanlar,
+                                    const QString& tamamYazisi);
 
 class TformSifreDegisimi : public QDialog {
     Q_OBJECT

@@ -14,15 +14,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFormLayout>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QStyle>
 #include <QToolBar>
 #include <functional>
 
@@ -39,29 +35,14 @@ TformSifreGirisi::TformSifreGirisi(TMdiForm& main) : QDialog(&main), m_main(main
     sifreDegistirLinki->setStyleSheet(u"color: black;"_s);
     sifreDegistirLinki->setAttribute(Qt::WA_Hover);
     sifreDegistirLinki->installEventFilter(this);
-    auto* kilitResmi = new QLabel(this);
-    kilitResmi->setPixmap(main.simgeler.value(36).pixmap(52, 52));
 
     tkAdi = new QLineEdit(this);
     tsifre = sifreAlani(this);
-    auto* alanlar = new QFormLayout;
-    alanlar->addRow(u"Kullanıcı Adı :"_s, tkAdi);
-    alanlar->addRow(u"Şifre :"_s, tsifre);
-
-    girisButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), u"Giriş"_s, this);
-    girisButton->setDefault(true);
-    iptalButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), u"İptal"_s, this);
-    auto* dugmeler = new QHBoxLayout;
-    dugmeler->addStretch();
-    dugmeler->addWidget(girisButton);
-    dugmeler->addWidget(iptalButton);
-
-    auto* ust = new QGridLayout(this);
-    ust->addWidget(kilitResmi, 0, 0, 2, 1, Qt::AlignTop);
-    ust->addWidget(sifreDegistirLinki, 0, 1, Qt::AlignRight);
-    ust->addLayout(alanlar, 1, 1);
-    ust->addLayout(dugmeler, 2, 0, 1, 2);
-    ust->setColumnMinimumWidth(1, 240);
+    const SifreDugmeleri dugmeler = sifrePenceresiDuzeni(*this, main.simgeler.value(36).pixmap(52, 52), sifreDegistirLinki,
+                                                         {{u"Kullanıcı Adı :"_s, tkAdi}, {u"Şifre :"_s, tsifre}},
+                                                         u"Giriş"_s);
+    girisButton = dugmeler.tamam;
+    iptalButton = dugmeler.iptal;
 
     connect(girisButton, &QPushButton::clicked, this, guarded(this, &TformSifreGirisi::girisClick));
     connect(iptalButton, &QPushButton::clicked, this, &TformSifreGirisi::programiSonlandir);

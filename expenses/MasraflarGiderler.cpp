@@ -7,6 +7,7 @@
 #include "DatasetModel.h"
 #include "Dialogs.h"
 #include "Fonts.h"
+#include "FormControls.h"
 #include "Guarded.h"
 #include "Masraflar.h"
 #include "PeriodCheck.h"
@@ -75,22 +76,17 @@ TFormMasraflarGiderler::TFormMasraflarGiderler(Veritabani& db, QWidget* parent)
 void TFormMasraflarGiderler::buildControls()
 {
     const auto label = [](const QString& text, QWidget* parent) { return new QLabel(text, parent); };
-    const auto edit = [](const QString& name, QWidget* parent) {
-        auto* field = new QLineEdit(parent);
-        field->setObjectName(name);
-        return field;
-    };
     baslikLabel = label(u"Masraflar ve Giderler"_s, this);
     setBoldFont(baslikLabel, 16);
     buildGrid();
 
     ekleGrubu = new QGroupBox(u"Masraf && Gider Ekle"_s, this);
     giderLabel = label(u"Gider *"_s, ekleGrubu);
-    EdtGiderAdi = edit(u"EdtGiderAdi"_s, ekleGrubu);
+    EdtGiderAdi = newLineEdit(ekleGrubu, u"EdtGiderAdi"_s);
     notLabel = label(u"Not "_s, ekleGrubu);
-    EdtGiderAciklamasi = edit(u"EdtGiderAciklamasi"_s, ekleGrubu);
+    EdtGiderAciklamasi = newLineEdit(ekleGrubu, u"EdtGiderAciklamasi"_s);
     miktarLabel = label(u"Miktar *"_s, ekleGrubu);
-    EdtGiderMiktari = edit(u"EdtGiderMiktari"_s, ekleGrubu);
+    EdtGiderMiktari = newLineEdit(ekleGrubu, u"EdtGiderMiktari"_s);
     kaydetButton = new QPushButton(u"Masraf && Gideri Kaydet"_s, ekleGrubu);
     kaydetButton->setObjectName(u"kaydetButton"_s);
 
@@ -227,13 +223,9 @@ void TFormMasraflarGiderler::uyar(const QString& message, QLineEdit* field)
 
 void TFormMasraflarGiderler::kaydetClick()
 {
-    if (EdtGiderMiktari->text().isEmpty())
-        return uyar(u"Lütfen Miktarı Boş Bırakmayınız."_s, EdtGiderMiktari);
-    if (EdtGiderAdi->text().isEmpty()) {
-        showMessage(u"Lütfen Giderin Ne Olduğunu Yazınız."_s);
-        EdtGiderAdi->setFocus();
+    if (!requiredFieldsFilled({{EdtGiderMiktari, u"Lütfen Miktarı Boş Bırakmayınız."_s},
+                               {EdtGiderAdi, u"Lütfen Giderin Ne Olduğunu Yazınız."_s}}))
         return;
-    }
     const auto miktar = Money::parse(EdtGiderMiktari->text());
     if (!miktar)
         return uyar(u"Miktar bir tutar olmalıdır (örneğin 12,50); gider kaydedilmedi."_s, EdtGiderMiktari);

@@ -2,7 +2,6 @@
 // Ureticiler, with a check for a name already stored whenever the user moves on from the name.
 #include "UreticiKayit.h"
 
-#include "DataError.h"
 #include "DataGrid.h"
 #include "Dialogs.h"
 #include "Fonts.h"
@@ -13,7 +12,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -74,9 +72,11 @@ TformUreticiKayit::TformUreticiKayit(Veritabani& db, QWidget* parent) : WorkWind
     };
     m_kontrolNoktalari = {kisiAdi, kisiUnvani, adres, sehir, postaKodu, ulke,
                           telefonNo, faxNo, internetAdresi, ePosta, notlar, kaydet};
-    for (const Alan& alan : m_alanlar)
+    for (const FieldEdit& alan : m_alanlar)
         alan.edit->installEventFilter(this);
     kaydet->installEventFilter(this);
+    for (const FieldEdit& alan : m_alanlar)
+        enterMovesOn({alan.edit});
     layOut();
     // The main window focuses a child window as it opens it; typing starts in the name.
     setFocusProxy(ureticiAdi);
@@ -157,42 +157,21 @@ void TformUreticiKayit::layOut()
 
 void TformUreticiKayit::kaydetClick()
 {
-    if (ureticiAdi->text().isEmpty()) {
-        showMessage(u"Lütfen Mağaza Adını Giriniz."_s);
-        ureticiAdi->setFocus();
+    if (!requiredFieldsFilled({{ureticiAdi, u"Lütfen Mağaza Adını Giriniz."_s}}))
         return;
-    }
     // A click enters the button too; its check runs here, so that a stored name is never
     // saved twice and the user sees one message.
     if (kayitliMagazaKontrolu())
         return;
-    if (!yeniMagazaEkle())
-        return;
+    // A text the table refuses ends the step with its message and writes nothing.
+    appendFromEdits(m_db.tableUreticiler, m_alanlar);
     showMessage(u"Yeni Mağaza Kaydedeildi."_s);
     TemizleClick();
 }
 
-// Appends the row with the twelve fields in their order; a refused text is reported and
-// nothing is written, nor left pending on the shared object.
-bool TformUreticiKayit::yeniMagazaEkle()
-{
-    Dataset& ureticiler = m_db.tableUreticiler;
-    try {
-        ureticiler.append();
-        for (const Alan& alan : m_alanlar)
-            ureticiler.setValue(alan.field, alan.edit->text());
-        ureticiler.post();
-    } catch (const DataError& error) {
-        ureticiler.cancel();
-        showMessage(error.message());
-        return false;
-    }
-    return true;
-}
-
 void TformUreticiKayit::TemizleClick()
 {
-    for (const Alan& alan : m_alanlar)
+    for (const FieldEdit& alan : m_alanlar)
         alan.edit->clear();
     ureticiAdi->setFocus();
 }
@@ -226,12 +205,6 @@ bool TformUreticiKayit::eventFilter(QObject* watched, QEvent* event)
                                  && !(watched == kaydet && reason == Qt::MouseFocusReason);
             if (movedOn)
                 kayitliMagazaKontrolu();
-        } else if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if ((key == Qt::Key_Return || key == Qt::Key_Enter) && qobject_cast<QLineEdit*>(watched)) {
-                focusNextChild();  // Enter moves on to the next field, as Tab does
-                return true;
-            }
         }
         return WorkWindow::eventFilter(watched, event);
     });

@@ -2,6 +2,7 @@
 // shared `tableUreticiler`, refused when the name is missing or already stored.
 #pragma once
 
+#include "FormControls.h"
 #include "WorkWindow.h"
 
 #include <QVector>
@@ -54,10 +55,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct Alan {
-        QString field;
-        QLineEdit* edit;
-    };
     struct GorunenAlan {
         QLabel* label;
         QLineEdit* edit;
@@ -67,10 +64,9 @@ private:
     QLineEdit* newHiddenEdit(const QString& name);
     void buildGrid();
     void layOut();
-    bool yeniMagazaEkle();
 
     Veritabani& m_db;
-    QVector<Alan> m_alanlar;              // the twelve edits in the order their fields are written
+    QList<FieldEdit> m_alanlar;           // the twelve edits in the order their fields are written
     QVector<GorunenAlan> m_gorunenler;    // the seven shown edits with their labels, top down
     QVector<QObject*> m_kontrolNoktalari;  // entering one of these runs the duplicate check
 };

@@ -5,6 +5,7 @@
 #include "DataGrid.h"
 #include "DatasetModel.h"
 #include "Dialogs.h"
+#include "FormControls.h"
 #include "Guarded.h"
 #include "KeyedChoices.h"
 #include "SatisIadesi.h"
@@ -35,19 +36,16 @@ constexpr int designHeight = 640;
 // The picture beside the customer choice: a receipt.
 QPixmap receiptPicture()
 {
-    QPixmap picture(56, 64);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(90, 90, 90), 1.5));
-    painter.setBrush(Qt::white);
-    painter.drawRect(QRectF(10, 4, 36, 54));
-    painter.setPen(QPen(QColor(150, 150, 150), 1));
-    for (int y = 14; y <= 40; y += 6)
-        painter.drawLine(16, y, 40, y);
-    painter.setPen(QPen(QColor(200, 30, 30), 3));
-    painter.drawLine(14, 46, 42, 18);
-    return picture;
+    return paintedPicture(56, 64, [](QPainter& painter) {
+        painter.setPen(QPen(QColor(90, 90, 90), 1.5));
+        painter.setBrush(Qt::white);
+        painter.drawRect(QRectF(10, 4, 36, 54));
+        painter.setPen(QPen(QColor(150, 150, 150), 1));
+        for (int y = 14; y <= 40; y += 6)
+            painter.drawLine(16, y, 40, y);
+        painter.setPen(QPen(QColor(200, 30, 30), 3));
+        painter.drawLine(14, 46, 42, 18);
+    });
 }
 
 } // namespace

@@ -4,14 +4,13 @@
 
 #include "DataGrid.h"
 #include "DatasetModel.h"
+#include "FormControls.h"
 #include "Guarded.h"
 #include "NameSearch.h"
 #include "Veritabani.h"
 #include "WindowKeys.h"
 
 #include <QFocusEvent>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,41 +40,16 @@ TformKategoriBilgileriD::TformKategoriBilgileriD(Veritabani& db, QWidget* parent
 void TformKategoriBilgileriD::buildControls()
 {
     grupAdiLabel = new QLabel(u"Grup Adı :"_s, this);
-    musteriAdi = new QLineEdit(this);
-    musteriAdi->setObjectName(u"musteriAdi"_s);
+    musteriAdi = newLineEdit(this, u"musteriAdi"_s);
     musteriAdi->setMinimumWidth(300);
     buildGrid();
-    temizle = new QPushButton(u"Temizle"_s, this);
-    kapat = new QPushButton(u"Kapat"_s, this);
-    sil = new QPushButton(u"Sil"_s, this);
-    temizle->setObjectName(u"temizle"_s);
-    kapat->setObjectName(u"kapat"_s);
-    sil->setObjectName(u"sil"_s);
+    temizle = newButton(this, u"Temizle"_s, u"temizle"_s);
+    kapat = newButton(this, u"Kapat"_s, u"kapat"_s);
+    sil = newButton(this, u"Sil"_s, u"sil"_s);
     sil->setFocusPolicy(Qt::ClickFocus);  // skipped by Tab
-    for (QPushButton* button : {temizle, kapat, sil}) {
-        button->setAutoDefault(true);
+    for (QPushButton* button : {temizle, kapat, sil})
         button->setMinimumWidth(90);
-    }
-
-    auto* search = new QHBoxLayout;
-    search->addWidget(grupAdiLabel);
-    search->addWidget(musteriAdi);
-    search->addStretch(1);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(sil);
-    buttons->addStretch(1);
-    buttons->addWidget(temizle);
-    buttons->addWidget(kapat);
-
-    auto* whole = new QGridLayout(this);
-    whole->setContentsMargins(30, 20, 30, 20);
-    whole->addLayout(search, 0, 0);
-    whole->addWidget(gruplarGrid, 1, 0);
-    whole->addLayout(buttons, 2, 0);
-    whole->setColumnMinimumWidth(0, 560);
-    whole->setColumnStretch(1, 1);
-    whole->setRowStretch(1, 1);
+    layOutListWindow(this, grupAdiLabel, musteriAdi, gruplarGrid, sil, {temizle, kapat}, 560);
 
     connect(musteriAdi, &QLineEdit::textChanged, this, guarded(this, &TformKategoriBilgileriD::musteriAdiChange));
     selectAllOnEntry(musteriAdi);

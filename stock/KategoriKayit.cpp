@@ -4,6 +4,7 @@
 
 #include "Dialogs.h"
 #include "Fonts.h"
+#include "FormControls.h"
 #include "Guarded.h"
 #include "KeyFilters.h"
 #include "NameSearch.h"
@@ -11,7 +12,6 @@
 
 #include <QFocusEvent>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -38,25 +38,18 @@ void TformKategoriKayit::buildControls()
     setBoldFont(baslik, 18);
 
     grupAdiLabel = new QLabel(u"Grup Adı :"_s, this);
-    kategoriAdi = new QLineEdit(this);
-    kategoriAdi->setObjectName(u"kategoriAdi"_s);
+    kategoriAdi = newLineEdit(this, u"kategoriAdi"_s);
     kdvOraniLabel = new QLabel(u"Grup KDV Oranı :"_s, this);
-    kategoriKDVorani = new QLineEdit(this);
-    kategoriKDVorani->setObjectName(u"kategoriKDVorani"_s);
+    kategoriKDVorani = newLineEdit(this, u"kategoriKDVorani"_s);
     kategoriKDVorani->setMaximumWidth(80);
     installDigitsOnlyFilter(kategoriKDVorani);
     yuzdeLabel = new QLabel(u"%"_s, this);
 
-    kaydet = new QPushButton(u"Kaydet"_s, this);
-    Temizle = new QPushButton(u"Temizle"_s, this);
-    Kapat = new QPushButton(u"Kapat"_s, this);
-    kaydet->setObjectName(u"kaydet"_s);
-    Temizle->setObjectName(u"Temizle"_s);
-    Kapat->setObjectName(u"Kapat"_s);
-    for (QPushButton* button : {kaydet, Temizle, Kapat}) {
-        button->setAutoDefault(true);  // Enter presses the focused button
+    kaydet = newButton(this, u"Kaydet"_s, u"kaydet"_s);
+    Temizle = newButton(this, u"Temizle"_s, u"Temizle"_s);
+    Kapat = newButton(this, u"Kapat"_s, u"Kapat"_s);
+    for (QPushButton* button : {kaydet, Temizle, Kapat})
         button->setMinimumWidth(90);
-    }
 
     auto* fields = new QGridLayout;
     fields->addWidget(grupAdiLabel, 0, 0, Qt::AlignRight);
@@ -90,9 +83,9 @@ void TformKategoriKayit::buildControls()
     connect(kaydet, &QPushButton::clicked, this, guarded(this, &TformKategoriKayit::kaydetClick));
     connect(Temizle, &QPushButton::clicked, this, guarded(this, &TformKategoriKayit::TemizleClick));
     connect(Kapat, &QPushButton::clicked, this, guarded(this, &TformKategoriKayit::KapatClick));
-    for (QWidget* watched : {static_cast<QWidget*>(kategoriAdi), static_cast<QWidget*>(kategoriKDVorani),
-                             static_cast<QWidget*>(kaydet)})
+    for (QWidget* watched : std::initializer_list<QWidget*>{kategoriAdi, kategoriKDVorani, kaydet})
         watched->installEventFilter(this);
+    enterMovesOn({kategoriAdi, kategoriKDVorani});
 }
 
 void TformKategoriKayit::kategoriAdiChange()
@@ -133,16 +126,9 @@ void TformKategoriKayit::kaydetClick()
         if (kategoriAdi->text().isEmpty())
             return;
     }
-    if (kategoriAdi->text().isEmpty()) {
-        showMessage(u"Lütfen Grup Adını Giriniz."_s);
-        kategoriAdi->setFocus();
+    if (!requiredFieldsFilled({{kategoriAdi, u"Lütfen Grup Adını Giriniz."_s},
+                               {kategoriKDVorani, u"Lütfen Grup KDV Oranını Giriniz."_s}}))
         return;
-    }
-    if (kategoriKDVorani->text().isEmpty()) {
-        showMessage(u"Lütfen Grup KDV Oranını Giriniz."_s);
-        kategoriKDVorani->setFocus();
-        return;
-    }
     Dataset& kategoriler = m_db.tableKategoriler;
     RowGuard row(kategoriler);
     kategoriler.append();
@@ -180,14 +166,6 @@ bool TformKategoriKayit::eventFilter(QObject* watched, QEvent* event)
             const bool byMouse = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
             if (watched == kategoriKDVorani || (watched == kaydet && !byMouse))
                 kategoriKDVoraniEnter();
-            return false;
-        }
-        if (event->type() == QEvent::KeyPress && (watched == kategoriAdi || watched == kategoriKDVorani)) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                focusNextChild();
-                return true;
-            }
         }
         return false;
     });

@@ -4,6 +4,7 @@
 
 #include "Dialogs.h"
 #include "Fonts.h"
+#include "FormControls.h"
 #include "Guarded.h"
 #include "KeyFilters.h"
 #include "StokHareketi.h"
@@ -14,7 +15,6 @@
 
 #include <QComboBox>
 #include <QFocusEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -28,12 +28,6 @@ namespace {
 
 const QString gecersizIade = u"Geçersiz Birim Miktarı Girişi. İşlem İptal Edildi."_s;
 
-bool isEnter(int key)
-{
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-
-// An optional sign followed by digits; anything else is no whole number.
 // The picture beside the form: a barcode.
 QPixmap barcodePicture()
 {
@@ -79,11 +73,7 @@ TFormUrunKayit::TFormUrunKayit(Veritabani& db, QWidget* parent) : WorkWindow(par
 void TFormUrunKayit::buildControls()
 {
     const auto label = [this](const QString& text) { return new QLabel(text, this); };
-    const auto edit = [this](const QString& name) {
-        auto* field = new QLineEdit(this);
-        field->setObjectName(name);
-        return field;
-    };
+    const auto edit = [this](const QString& name) { return newLineEdit(this, name); };
 
     baslik = label(u"Stok Ekle ve İade"_s);
     setBoldFont(baslik, 20);
@@ -117,15 +107,10 @@ void TFormUrunKayit::buildControls()
     birimAlisFiyati = edit(u"birimAlisFiyati"_s);
     satisFiyatiLabel = label(u"Birim Satış Fiyatı* :"_s);
     birimSatisFiyati = edit(u"birimSatisFiyati"_s);
-    kaydet = new QPushButton(u"Kaydet"_s, this);
-    Temizle = new QPushButton(u"Temizle"_s, this);
-    kapatButton = new QPushButton(u"Kapat"_s, this);
+    kaydet = newButton(this, u"Kaydet"_s, u"kaydet"_s);
+    Temizle = newButton(this, u"Temizle"_s, u"Temizle"_s);
+    kapatButton = newButton(this, u"Kapat"_s, u"kapatButton"_s);
     buttonSatisFiyatiHesabi->setObjectName(u"buttonSatisFiyatiHesabi"_s);
-    kaydet->setObjectName(u"kaydet"_s);
-    Temizle->setObjectName(u"Temizle"_s);
-    kapatButton->setObjectName(u"kapatButton"_s);
-    for (QPushButton* button : {kaydet, Temizle, kapatButton})
-        button->setAutoDefault(true);  // Enter presses the focused button
 
     // Kept on the window for the fields they stand for, never shown.
     for (QWidget* hidden : std::initializer_list<QWidget*>{aciklamaLabel, UrunAciklamasi, KategoriNo, ureticiNoLabel, ureticiNo,
@@ -139,34 +124,30 @@ void TFormUrunKayit::buildControls()
     connect(Temizle, &QPushButton::clicked, this, guarded(this, &TFormUrunKayit::TemizleClick));
     connect(kapatButton, &QPushButton::clicked, this, guarded(this, &TFormUrunKayit::kapatClick));
     connect(buttonSatisFiyatiHesabi, &QPushButton::clicked, this, guarded(this, &TFormUrunKayit::buttonSatisFiyatiHesabiClick));
-    for (QWidget* watched : std::initializer_list<QWidget*>{seriNumarasi, urunAdi, UrunAciklamasi, KategoriNo,
-                                                            ComboKategoriler, ureticiNo, ComboUreticiler,
-                                                            sonKullanmaTarihi, stoktakiBirimMiktari,
-                                                            birimAlisFiyati, birimSatisFiyati})
-        watched->installEventFilter(this);
+    const std::initializer_list<QWidget*> fields{urunAdi, UrunAciklamasi, KategoriNo, ComboKategoriler, ureticiNo,
+                                                 ComboUreticiler, sonKullanmaTarihi, stoktakiBirimMiktari,
+                                                 birimAlisFiyati, birimSatisFiyati};
+    seriNumarasi->installEventFilter(this);
+    for (QWidget* field : fields)
+        field->installEventFilter(this);
     onEnter(seriNumarasi, [this] { seriNumarasiKeyDown(); });
+    enterMovesOn(fields);
 }
 
 // The layout as designed for a screen 1152 pixels wide; wider screens shift it (FormCreate).
 void TFormUrunKayit::placeControls()
 {
-    constexpr int labelX = 210, labelWidth = 150, fieldX = 370, rowHeight = 26;
-    const auto row = [&](QLabel* caption, QWidget* field, int y, int fieldWidth) {
-        caption->setGeometry(labelX, y, labelWidth, rowHeight);
-        caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        field->setGeometry(fieldX, y, fieldWidth, rowHeight);
-    };
+    const FormColumns columns{210, 150, 370};
+    const int fieldX = columns.fieldX;
     baslik->setGeometry(40, 24, 600, 40);
     barkodResmi->setGeometry(48, 90, 128, 96);
-    barkodLabel->setGeometry(labelX, 90, labelWidth, 42);
-    barkodLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    seriNumarasi->setGeometry(fieldX, 90, 320, 42);
-    row(urunAdiLabel, urunAdi, 150, 320);
-    row(grupLabel, ComboKategoriler, 186, 320);
-    row(miktarLabel, stoktakiBirimMiktari, 222, 130);
-    row(alisFiyatiLabel, birimAlisFiyati, 258, 130);
-    row(satisFiyatiLabel, birimSatisFiyati, 294, 130);
-    buttonSatisFiyatiHesabi->setGeometry(fieldX + 140, 258, 180, rowHeight);
+    columns.place(barkodLabel, seriNumarasi, 90, 320, 42);
+    columns.place(urunAdiLabel, urunAdi, 150, 320);
+    columns.place(grupLabel, ComboKategoriler, 186, 320);
+    columns.place(miktarLabel, stoktakiBirimMiktari, 222, 130);
+    columns.place(alisFiyatiLabel, birimAlisFiyati, 258, 130);
+    columns.place(satisFiyatiLabel, birimSatisFiyati, 294, 130);
+    buttonSatisFiyatiHesabi->setGeometry(fieldX + 140, 258, 180, FormColumns::rowHeight);
     kaydet->setGeometry(fieldX, 348, 100, 32);
     Temizle->setGeometry(fieldX + 110, 348, 100, 32);
     kapatButton->setGeometry(fieldX + 220, 348, 100, 32);
@@ -296,11 +277,6 @@ void TFormUrunKayit::UrunAdiEnter()
 {
     if (barkodSorguBekliyor())
         seriNumarasiKeyDown();
-}
-
-void TFormUrunKayit::urunAdiKeyDown()
-{
-    focusNextChild();
 }
 
 // By position: item i is record number i + 1 of `tableKategoriler`.
@@ -442,14 +418,6 @@ bool TFormUrunKayit::eventFilter(QObject* watched, QEvent* event)
                 return false;
             m_swallowPress = nullptr;
             return true;
-        case QEvent::KeyPress: {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (watched != seriNumarasi && isEnter(key)) {
-                urunAdiKeyDown();
-                return true;
-            }
-            return false;
-        }
         default:
             return false;
         }

@@ -57,7 +57,6 @@ public:
     void seriNumarasiEnter();
     void seriNumarasiExit();
     void UrunAdiEnter();
-    void urunAdiKeyDown();
     void ComboKategorilerChange(int index);
     void kaydetClick();
     void TemizleClick();

@@ -41,4 +41,10 @@ void WorkWindow::closeEvent(QCloseEvent* event)
         frame->close();
 }
 
+void WorkWindow::enterMovesOn(std::initializer_list<QWidget*> fields)
+{
+    for (QWidget* field : fields)
+        onEnter(field, [this] { focusNextChild(); });
+}
+
 } // namespace dukkano

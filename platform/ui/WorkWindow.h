@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <initializer_list>
+
 namespace dukkano {
 
 class WorkWindow : public QWidget {
@@ -21,6 +23,10 @@ protected:
     // reopened), run before `acikFormVar` is cleared.
     virtual void FormClose() {}
     void closeEvent(QCloseEvent* event) override;
+
+    // Enter in any of these fields moves the focus on to the next control, as Tab does: an
+    // entry window's fields are filled one after the other from the keyboard.
+    void enterMovesOn(std::initializer_list<QWidget*> fields);
 
 private:
     bool m_closed = false;

@@ -34,6 +34,7 @@
 using namespace Qt::Literals::StringLiterals;
 
 using namespace dukkano;
+using dukkano::test::resetProgramState;
 using dukkano::test::ScriptedDialogs;
 using dukkano::test::TempShop;
 using dukkano::test::typeText;
@@ -123,12 +124,7 @@ class TestMdiunit : public QObject {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        acikFormVar = false;
-        kayitliKullaniciAdi.clear();
-        kayitliSifre.clear();
-    }
+    void init() { resetProgramState(); }
 
     void menuItems_data()
     {

@@ -22,6 +22,7 @@
 #include <QtTest>
 
 using namespace dukkano;
+using dukkano::test::resetProgramState;
 using dukkano::test::ScriptedDialogs;
 using dukkano::test::TempShop;
 using dukkano::test::typeText;
@@ -105,12 +106,7 @@ class TestSifre : public QObject {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        acikFormVar = false;
-        kayitliKullaniciAdi.clear();
-        kayitliSifre.clear();
-    }
+    void init() { resetProgramState(); }
 
     void digest_data()
     {

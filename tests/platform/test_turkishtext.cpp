@@ -107,8 +107,8 @@ QString readBySqlite(sqlite3* db, const QByteArray& utf8)
 QString sqliteShell(const QString& database, const QString& sql)
 {
     QProcess shell;
-    shell.start(QStringLiteral(SQLITE3_SHELL),
-                {u"-bail"_s, u"-cmd"_s, u".load %1"_s.arg(QStringLiteral(TURKCE_EXTENSION)), database, sql});
+    shell.start(QString::fromUtf8(SQLITE3_SHELL),
+                {u"-bail"_s, u"-cmd"_s, u".load %1"_s.arg(QString::fromUtf8(TURKCE_EXTENSION)), database, sql});
     if (!shell.waitForFinished(60000) || shell.exitCode() != 0)
         qWarning().noquote() << shell.readAllStandardError();
     return shell.exitCode() == 0 ? QString::fromUtf8(shell.readAllStandardOutput()) : u"failed"_s;
@@ -329,7 +329,7 @@ private slots:
     // the file afresh, finds the rows in Turkish order: both sides agree on the order and on LIKE.
     void sqliteShellUsesTheSameRules()
     {
-        if (!QFileInfo(QStringLiteral(SQLITE3_SHELL)).isExecutable())
+        if (!QFileInfo(QString::fromUtf8(SQLITE3_SHELL)).isExecutable())
             QSKIP("The sqlite3 shell is not installed.");
         TempShop shop;
         for (const QString& name : {u"Cips"_s, u"Dondurma"_s, u"Irmak Sabunu"_s})

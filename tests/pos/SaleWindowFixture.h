@@ -10,8 +10,29 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
+#include <optional>
 
 namespace dukkano::test {
+
+// What the sale tests fix for each test: a 1366-pixel screen, 9 December 2026 at 14:30:05, and
+// "TL " after amounts. `set` in a test's init, `reset` in its cleanup.
+struct CounterSettings {
+    std::optional<ScreenOverride> screen;
+    std::optional<ClockOverride> clock;
+
+    void set()
+    {
+        screen.emplace(1366);
+        clock.emplace(QDateTime(QDate(2026, 12, 9), QTime(14, 30, 5)));
+        setCurrencyText(u"TL "_s);
+    }
+
+    void reset()
+    {
+        clock.reset();
+        screen.reset();
+    }
+};
 
 // The window is gone before the shop.
 struct SaleWindowFixture {

@@ -117,18 +117,8 @@ class TestTamamla : public QObject {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        screen.emplace(1366);
-        clock.emplace(QDateTime(QDate(2026, 12, 9), QTime(14, 30, 5)));
-        setCurrencyText(u"TL "_s);
-    }
-
-    void cleanup()
-    {
-        clock.reset();
-        screen.reset();
-    }
+    void init() { settings.set(); }
+    void cleanup() { settings.reset(); }
 
     void summary_data()
     {
@@ -713,8 +703,7 @@ private slots:
     }
 
 private:
-    std::optional<ScreenOverride> screen;
-    std::optional<ClockOverride> clock;
+    CounterSettings settings;
 };
 
 QTEST_MAIN(TestTamamla)

@@ -78,18 +78,8 @@ class TestUrunSatis : public QObject {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        screen.emplace(1366);
-        clock.emplace(QDateTime(QDate(2026, 12, 9), QTime(14, 30, 5)));
-        setCurrencyText(u"TL "_s);
-    }
-
-    void cleanup()
-    {
-        clock.reset();
-        screen.reset();
-    }
+    void init() { settings.set(); }
+    void cleanup() { settings.reset(); }
 
     void creation()
     {
@@ -881,7 +871,7 @@ private slots:
         QFETCH(int, screenWidth);
         QFETCH(int, pageWidth);
         QFETCH(int, buttonWidth);
-        screen.emplace(screenWidth);
+        settings.screen.emplace(screenWidth);
         Counter c;
         QVERIFY(c.open());
         QCOMPARE(c.form->sayfaNurev->width(), pageWidth);
@@ -895,8 +885,7 @@ private slots:
     }
 
 private:
-    std::optional<ScreenOverride> screen;
-    std::optional<ClockOverride> clock;
+    CounterSettings settings;
 };
 
 // The program's own application, which turns an error escaping a handler into a message.

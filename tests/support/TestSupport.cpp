@@ -2,6 +2,7 @@
 
 #include "Clock.h"
 #include "DataGrid.h"
+#include "ProgramState.h"
 #include "Screen.h"
 #include "SettingsKey.h"
 
@@ -170,6 +171,13 @@ qint64 addGroup(Veritabani& db, const QString& name, Money kdvRate)
     st.bind(2, kdvRate.units());
     st.step();
     return db.baglanti.lastInsertId();
+}
+
+void resetProgramState()
+{
+    acikFormVar = false;
+    kayitliKullaniciAdi.clear();
+    kayitliSifre.clear();
 }
 
 void typeText(QWidget* widget, const QString& text)

@@ -114,6 +114,9 @@ qint64 addGroup(Veritabani& db, const QString& name, Money kdvRate = Money::from
 // The SQL of every statement of the connection still stepped, which would hold a read open.
 QStringList busyStatements(Database& db);
 
+// The program as at start: no work window open, no user name or password read from settings.
+void resetProgramState();
+
 // Types text one character at a time (QTest::keyClicks aborts on most Turkish letters).
 void typeText(QWidget* widget, const QString& text);
 
