@@ -2,6 +2,7 @@
 // statistics, the product window's day list and results, and the hand-over between the last two.
 #include "BugununSatislari.h"
 #include "DataGrid.h"
+#include "KeyedChoices.h"
 #include "Mdiunit.h"
 #include "ProgramState.h"
 #include "Raporlar.h"
@@ -129,7 +130,7 @@ private slots:
             QCOMPARE(f.db().tableSatilanUrunler.recordCount(), 2);
             QCOMPARE(f.db().tableSatilanUrunler.number(u"SatisNo"_s), ilk);
             w->close();
-            QVERIFY(!f.db().tableSatilanUrunler.isFiltered());
+            QVERIFY(!f.db().tableSatilanUrunler.filtered());
         }
         setPurchasePrice(f.shop, f.cay, "3");
         auto w = f.open<TformBugununSatislari>();
@@ -177,7 +178,7 @@ private slots:
                                     "Toplam İndirim : 0,50 TL", "Masraf&Gider :3,00 TL"}));
         QCOMPARE(w->tableSatislar.currentKey(), ikinci);
         QCOMPARE(f.db().tableSatilanUrunler.number(u"SatisNo"_s), ikinci);
-        QVERIFY(!f.db().tableUrunler.isFiltered());
+        QVERIFY(!f.db().tableUrunler.filtered());
         const report::PreparedReport r = tumUrunlerRaporu(f.db())->takeReport();
         QCOMPARE(r.pages.front().textsOf(u"frxDBDatasetURUNLERUrunAdi"_s).size(), size_t(2));
     }
