@@ -464,10 +464,9 @@ public:
                     double(scalar(db.baglanti, u"SELECT count(*) FROM MasrafGiderler"_s)));
     }
 
-    // The day summary and the period window opened from the main window; the period window's
-    // statistics over all records, beside the step-by-step walk over the shared objects timed on
-    // the last month's sales and scaled to all of them; the best-selling product over all records
-    // in the product window reached through "Ürüne Göre Detay".
+    // The day summary and the period window opened from the main window, the period window's
+    // statistics over all records, and the best-selling product over all records in the product
+    // window reached through "Ürüne Göre Detay".
     void salesReview()
     {
         Veritabani db(m_path);
@@ -479,21 +478,17 @@ public:
         if (!period)
             return;
         printFigure(u"period_sales"_s, period->tableSatislar.recordCount());
-        Samples statistics;
+        Samples statistics, processor;
         for (int run = 0; run < statisticsRuns; ++run) {
             QElapsedTimer timer;
+            const double cpuStart = threadMilliseconds();
             timer.start();
             period->hesapla->click();
             statistics.add(milliseconds(timer));
+            processor.add(threadMilliseconds() - cpuStart);
         }
         printFigure(u"period_all_median"_s, statistics.median());
-        const double month = walkMonth(db);
-        const double sales = double(scalar(db.baglanti, u"SELECT count(*) FROM Satislar"_s));
-        const double monthSales = double(scalar(db.baglanti, monthSalesSql));
-        const double walkAll = monthSales > 0 ? month * sales / monthSales : 0;
-        printFigure(u"walk_month"_s, month);
-        printFigure(u"walk_all_scaled"_s, walkAll);
-        printFigure(u"walk_speedup"_s, statistics.median() > 0 ? walkAll / statistics.median() : 0);
+        printFigure(u"period_all_cpu_median"_s, processor.median());
 
         QElapsedTimer handOver;
         handOver.start();
@@ -518,6 +513,19 @@ public:
         printFigure(u"product_best_median"_s, shown.median());
         printFigure(u"product_best_days"_s, product->sg->rowCount());
         closeWorkWindow(product);
+    }
+
+    // The statistics walked step by step on the last month's sales, scaled to all sales: what
+    // the SQL figures are compared with. A step of its own, so that its memory is not counted
+    // as the review windows'.
+    void statisticsWalk()
+    {
+        Veritabani db(m_path);
+        const double month = walkMonth(db);
+        const double sales = double(scalar(db.baglanti, u"SELECT count(*) FROM Satislar"_s));
+        const double monthSales = double(scalar(db.baglanti, monthSalesSql));
+        printFigure(u"walk_month"_s, month);
+        printFigure(u"walk_all_scaled"_s, monthSales > 0 ? month * sales / monthSales : 0);
     }
 
     static inline const QString monthSalesSql =
@@ -1143,20 +1151,36 @@ const std::vector<Step>& steps()
              {"period_open_median", "open \"Stok Raporları\" on all sales, median", 500},
              {"period_all_median", "\"İstatistikleri Hesapla\", all records, median", 1000, "ms", 1},
              {"period_all_median", "\"İstatistikleri Hesapla\", all records, median (3×)", 2000},
-             {"walk_month", "step-by-step walk over the shared objects, last 30 days"},
-             {"walk_all_scaled", "step-by-step walk, scaled to all records"},
-             {"walk_speedup", "walk scaled / \"İstatistikleri Hesapla\" (at least 100)", 0, "×"},
+             {"period_all_cpu_median", "\"İstatistikleri Hesapla\", all records, processor time, median"},
              {"product_open", "\"Ürüne Göre Detay\": product window in its place"},
              {"product_best_median", "\"Göster\", best-selling product, all records, median", 300},
          },
          [](const std::vector<Shop>& shops) {
              return u"Review: each window opened %1 times in the main window; sales listed: %2; the "
-                    "statistics %3 times; the walk once, on the sales of the last 30 days, scaled by all sales "
-                    "over those; the best-selling product shown %3 times, days listed: %4."_s
+                    "statistics %3 times; the best-selling product shown %3 times, days listed: %4."_s
                  .arg(openingRuns)
                  .arg(perGeneratedShop(shops, u"period_sales"_s))
                  .arg(statisticsRuns)
                  .arg(perGeneratedShop(shops, u"product_best_days"_s));
+         }},
+        {"walk",
+         [](Measurement& m) { m.statisticsWalk(); },
+         {
+             {"walk_month", "statistics walked step by step, last 30 days"},
+             {"walk_all_scaled", "statistics walked step by step, scaled to all records"},
+         },
+         [](const std::vector<Shop>& shops) {
+             QStringList ratios;
+             for (const Shop& shop : shops)
+                 if (shop.scale > 0 && shop.figures.value(u"period_all_median"_s) > 0)
+                     ratios << u"%1× (%2)"_s.arg(number(shop.figures.value(u"walk_all_scaled"_s)
+                                                         / shop.figures.value(u"period_all_median"_s)),
+                                                  shop.title);
+             return u"Walk: the statistics as defined step by step (each sale of the last 30 days, the shared lines "
+                    "filtered to it, the shared products to each line's product), timed once and scaled by all "
+                    "sales over those; it is this many times slower than \"İstatistikleri Hesapla\" (with the "
+                    "review step run before it): %1."_s
+                 .arg(ratios.join(u", "_s));
          }},
         {"accounts",
          [](Measurement& m) { m.customerAccounts(); },

@@ -60,14 +60,24 @@ QHash<qint64, Money> alisFiyatlari(Database& db)
     return fiyatlar;
 }
 
-// The lines of the period's sales, streamed in the sales' order, each priced from memory; a
-// line of a deleted product costs nothing.
+// The lines of the listed sales with their product and units. For all sales every line is read
+// in stored order and its sale looked up by key, both in step, which on a large shop is several
+// times faster than fetching each sale's lines through the index; a period's lines come through
+// the date index.
+QString satirlarSql(const Donem& donem)
+{
+    if (!donem.ilk && !donem.son)
+        return u"SELECT su.UrunNo, su.BirimAdedi FROM SatilanUrunler su "
+               "WHERE +su.SatisNo IN (SELECT SatisNo FROM Satislar)"_s;
+    return u"SELECT su.UrunNo, su.BirimAdedi FROM Satislar s CROSS JOIN SatilanUrunler su ON su.SatisNo = s.SatisNo"_s
+        + where(donemKosullari(u"s.SatisTarihi"_s, donem));
+}
+
+// Each line priced from memory; a line of a deleted product costs nothing.
 Money maliyet(Database& db, const Donem& donem)
 {
     const QHash<qint64, Money> fiyatlar = alisFiyatlari(db);
-    auto st = db.prepare(u"SELECT su.UrunNo, su.BirimAdedi FROM Satislar s "
-                         "CROSS JOIN SatilanUrunler su ON su.SatisNo = s.SatisNo"_s
-                         + where(donemKosullari(u"s.SatisTarihi"_s, donem)));
+    auto st = db.prepare(satirlarSql(donem));
     bindDonem(st, donem);
     Money toplam;
     while (st.step()) {

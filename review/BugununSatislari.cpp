@@ -7,7 +7,7 @@
 #include "FilterExpression.h"
 #include "Fonts.h"
 #include "Guarded.h"
-#include "SatisListesi.h"
+#include "IncelemeAraclari.h"
 #include "SatisOzeti.h"
 #include "Veritabani.h"
 #include "WideScreen.h"
@@ -168,13 +168,7 @@ void TformBugununSatislari::KapatClick()
 
 void TformBugununSatislari::FormClose()
 {
-    // The lines grid lets go of the shared sold lines before their filter goes: it would list
-    // every line of the shop.
-    delete satirlarGrid;
-    satirlarGrid = nullptr;
-    delete dsSatilanUrunler;
-    dsSatilanUrunler = nullptr;
-    m_db.filtreleriKapat();
+    satirGridiyleKapat(satirlarGrid, dsSatilanUrunler, m_db);
 }
 
 } // namespace dukkano

@@ -5,11 +5,9 @@
 #include "Clock.h"
 #include "DataGrid.h"
 #include "DatasetModel.h"
-#include "Dialogs.h"
 #include "FilterExpression.h"
 #include "Guarded.h"
-#include "PeriodCheck.h"
-#include "SatisListesi.h"
+#include "IncelemeAraclari.h"
 #include "SatisOzeti.h"
 #include "Veritabani.h"
 #include "WideScreen.h"
@@ -90,15 +88,8 @@ void TformTumSatislar::buildControls()
     zamanAraligi->setObjectName(u"zamanAraligi"_s);
     baslangicLabel = label(u"Başlangıç"_s, this);
     bitisLabel = label(u"Bitiş"_s, this);
-    tarih1 = new QDateEdit(this);
-    tarih1->setObjectName(u"tarih1"_s);
-    tarih2 = new QDateEdit(this);
-    tarih2->setObjectName(u"tarih2"_s);
-    for (QDateEdit* picker : {tarih1, tarih2}) {
-        picker->setCalendarPopup(true);
-        picker->setDisplayFormat(u"dd.MM.yyyy"_s);
-        picker->setEnabled(false);
-    }
+    tarih1 = tarihSecici(u"tarih1"_s, this);
+    tarih2 = tarihSecici(u"tarih2"_s, this);
     hesapla = new QPushButton(u"İstatistikleri Hesapla"_s, this);
     hesapla->setObjectName(u"hesapla"_s);
     satislarLabel = label(u"Satışlar :"_s, this);
@@ -200,7 +191,6 @@ void TformTumSatislar::sonuclariSifirla()
     gider->setText(giderMetni);
 }
 
-// Straight from one filter to the next or off, never through an empty list: the grid follows.
 void TformTumSatislar::tumKayitlarClick()
 {
     if (!tumKayitlar->isChecked())
@@ -242,11 +232,8 @@ Donem TformTumSatislar::listelenenDonem() const
 // selection and the lines shown stay as they are.
 void TformTumSatislar::hesaplaClick()
 {
-    if (const auto refusal = checkPeriod(tarih1->date(), tarih2->date())) {
-        showMessage(refusal->message);
-        (refusal->focus == PeriodField::Start ? tarih1 : tarih2)->setFocus();
+    if (!donemKabulEdildi(tarih1, tarih2))
         return;
-    }
     const SatisOzeti ozet = satisOzeti(m_db.baglanti, listelenenDonem());
     lSatisSayisi->setText(satisSayisiMetni + QString::number(ozet.satisSayisi));
     lToplamSatisTutari->setText(u"Toplam Satış Tutarı:"_s + ozet.ciro.toCurrency());
@@ -272,13 +259,7 @@ void TformTumSatislar::KapatClick()
 
 void TformTumSatislar::FormClose()
 {
-    // The lines grid lets go of the shared sold lines before their filter goes: it would list
-    // every line of the shop.
-    delete satirlarGrid;
-    satirlarGrid = nullptr;
-    delete dsSatilanUrunler;
-    dsSatilanUrunler = nullptr;
-    m_db.filtreleriKapat();
+    satirGridiyleKapat(satirlarGrid, dsSatilanUrunler, m_db);
 }
 
 } // namespace dukkano

@@ -3,11 +3,10 @@
 #include "UrunlereGoreS.h"
 
 #include "Clock.h"
-#include "Dialogs.h"
 #include "Fields.h"
 #include "Guarded.h"
+#include "IncelemeAraclari.h"
 #include "KeyedChoices.h"
-#include "PeriodCheck.h"
 #include "SatisOzeti.h"
 #include "SecimListeleri.h"
 #include "Veritabani.h"
@@ -73,15 +72,8 @@ void TformUrunlereGoreS::buildControls()
     zamanAraligi->setObjectName(u"zamanAraligi"_s);
     baslangicLabel = new QLabel(u"Başlangıç"_s, this);
     bitisLabel = new QLabel(u"Bitiş"_s, this);
-    tarih1 = new QDateEdit(this);
-    tarih1->setObjectName(u"tarih1"_s);
-    tarih2 = new QDateEdit(this);
-    tarih2->setObjectName(u"tarih2"_s);
-    for (QDateEdit* picker : {tarih1, tarih2}) {
-        picker->setCalendarPopup(true);
-        picker->setDisplayFormat(u"dd.MM.yyyy"_s);
-        picker->setEnabled(false);
-    }
+    tarih1 = tarihSecici(u"tarih1"_s, this);
+    tarih2 = tarihSecici(u"tarih2"_s, this);
     BtnGosterS = new QPushButton(u"Göster"_s, this);
     BtnGosterS->setObjectName(u"BtnGosterS"_s);
 
@@ -222,11 +214,8 @@ void TformUrunlereGoreS::BtnGosterSClick()
 {
     Donem donem;
     if (zamanAraligi->isChecked()) {
-        if (const auto refusal = checkPeriod(tarih1->date(), tarih2->date())) {
-            showMessage(refusal->message);
-            (refusal->focus == PeriodField::Start ? tarih1 : tarih2)->setFocus();
+        if (!donemKabulEdildi(tarih1, tarih2))
             return;
-        }
         donem = {tarih1->date(), tarih2->date()};
     }
     if (urunAdi->currentText().isEmpty())

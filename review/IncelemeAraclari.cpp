@@ -1,10 +1,14 @@
-// The sales review's grids and the lines that follow the current sale.
-#include "SatisListesi.h"
+// The review windows' grids, lines and period pickers.
+#include "IncelemeAraclari.h"
 
 #include "DataGrid.h"
 #include "Dataset.h"
+#include "Dialogs.h"
 #include "FilterExpression.h"
+#include "PeriodCheck.h"
+#include "Veritabani.h"
 
+#include <QDateEdit>
 #include <QHeaderView>
 
 using namespace Qt::Literals::StringLiterals;
@@ -34,6 +38,35 @@ void satirlariGoster(Dataset& satirlar, Dataset& satislar)
     satirlar.setFilter(satislar.isEmpty() ? u"[SatisNo]=-1"_s
                                           : u"[SatisNo]="_s + filterLiteral(satislar.text(u"SatisNo"_s)));
     satirlar.setFiltered(true);
+}
+
+void satirGridiyleKapat(DataGrid*& grid, DatasetModel*& model, Veritabani& db)
+{
+    delete grid;
+    grid = nullptr;
+    delete model;
+    model = nullptr;
+    db.filtreleriKapat();
+}
+
+QDateEdit* tarihSecici(const QString& name, QWidget* parent)
+{
+    auto* picker = new QDateEdit(parent);
+    picker->setObjectName(name);
+    picker->setCalendarPopup(true);
+    picker->setDisplayFormat(u"dd.MM.yyyy"_s);
+    picker->setEnabled(false);
+    return picker;
+}
+
+bool donemKabulEdildi(QDateEdit* tarih1, QDateEdit* tarih2)
+{
+    const auto refusal = checkPeriod(tarih1->date(), tarih2->date());
+    if (!refusal)
+        return true;
+    showMessage(refusal->message);
+    (refusal->focus == PeriodField::Start ? tarih1 : tarih2)->setFocus();
+    return false;
 }
 
 } // namespace dukkano
