@@ -15,7 +15,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <algorithm>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -136,11 +136,7 @@ void TformBugununSatislari::placeControls()
 void TformBugununSatislari::resizeEvent(QResizeEvent* event)
 {
     WorkWindow::resizeEvent(event);
-    const int gridHeight = std::max(150, height() - satislarGrid->y() - bottomMargin);
-    for (DataGrid* grid : {satislarGrid, satirlarGrid})
-        if (grid)  // the lines grid is gone once the window closes
-            grid->resize(grid->width(), gridHeight);
-    Kapat->move(Kapat->x(), std::max(gunlukDetay->geometry().bottom() + 20, satislarGrid->y() + gridHeight - 36));
+    gridleriUzat(satislarGrid, satirlarGrid, Kapat, gunlukDetay, bottomMargin);
 }
 
 // ---- figures, following and closing

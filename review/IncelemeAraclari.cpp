@@ -10,6 +10,7 @@
 
 #include <QDateEdit>
 #include <QHeaderView>
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -38,6 +39,16 @@ void satirlariGoster(Dataset& satirlar, Dataset& satislar)
     satirlar.setFilter(satislar.isEmpty() ? u"[SatisNo]=-1"_s
                                           : u"[SatisNo]="_s + filterLiteral(satislar.text(u"SatisNo"_s)));
     satirlar.setFiltered(true);
+}
+
+void gridleriUzat(DataGrid* satislarGrid, DataGrid* satirlarGrid, QWidget* kapat, const QWidget* ustundeki,
+                  int altBosluk)
+{
+    const int gridHeight = std::max(150, satislarGrid->parentWidget()->height() - satislarGrid->y() - altBosluk);
+    for (DataGrid* grid : {satislarGrid, satirlarGrid})
+        if (grid)
+            grid->resize(grid->width(), gridHeight);
+    kapat->move(kapat->x(), std::max(ustundeki->geometry().bottom() + 20, satislarGrid->y() + gridHeight - kapat->height()));
 }
 
 void satirGridiyleKapat(DataGrid*& grid, DatasetModel*& model, Veritabani& db)

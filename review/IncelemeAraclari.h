@@ -25,6 +25,11 @@ GridColumn paraSutunu(const QString& field, const QString& title);
 // is empty. Switched off in between, a grid on it would list every line of the shop.
 void satirlariGoster(Dataset& satirlar, Dataset& satislar);
 
+// On a resize: the sales and lines grids reach down to the window's bottom margin and the close
+// button stands at their foot, never over the control above it. The lines grid may be gone.
+void gridleriUzat(DataGrid* satislarGrid, DataGrid* satirlarGrid, QWidget* kapat, const QWidget* ustundeki,
+                  int altBosluk);
+
 // A window's closing steps when its lines grid is on the shared sold lines: the grid and its
 // model go before the shared filters do, since they would list every line of the shop.
 void satirGridiyleKapat(DataGrid*& grid, DatasetModel*& model, Veritabani& db);

@@ -18,7 +18,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -173,11 +172,7 @@ void TformTumSatislar::placeControls()
 void TformTumSatislar::resizeEvent(QResizeEvent* event)
 {
     WorkWindow::resizeEvent(event);
-    const int gridHeight = std::max(150, height() - satislarGrid->y() - bottomMargin);
-    for (DataGrid* grid : {satislarGrid, satirlarGrid})
-        if (grid)  // the lines grid is gone once the window closes
-            grid->resize(grid->width(), gridHeight);
-    Kapat->move(Kapat->x(), std::max(urunDetayButton->geometry().bottom() + 20, satislarGrid->y() + gridHeight - 36));
+    gridleriUzat(satislarGrid, satirlarGrid, Kapat, urunDetayButton, bottomMargin);
 }
 
 // ---- the modes
