@@ -1,4 +1,4 @@
-// The sales review's figures in SQL.
+// The sales review's figures: sums and day groups in SQL, the cost streamed and priced from memory.
 #include "SatisOzeti.h"
 
 #include "Database.h"

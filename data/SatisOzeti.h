@@ -1,5 +1,6 @@
 // The figures of the sales review: a period's turnover, discounts, cost and expenses, and one
-// product's units day by day, each read by aggregate SQL and exact to the money unit.
+// product's units day by day, read in SQL and exact to the money unit; no shared table object is
+// walked or filtered for them.
 #pragma once
 
 #include "Money.h"
