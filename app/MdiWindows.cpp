@@ -4,6 +4,8 @@
 
 #include "AylikOdemeler.h"
 #include "Barkodum.h"
+#include "BugununSatislari.h"
+#include "Guarded.h"
 #include "KategoriBilgileriD.h"
 #include "KategoriKayit.h"
 #include "MasraflarGiderler.h"
@@ -16,12 +18,14 @@
 #include "SatisAyrintilari.h"
 #include "SifreDegisimi.h"
 #include "SifreGirisi.h"
+#include "TumSatislar.h"
 #include "UreticiBilgileriD.h"
 #include "UreticiKayit.h"
 #include "UrunBilgileriD.h"
 #include "UrunKayit.h"
 #include "UrunSatis.h"
 #include "UrunSatisIptali.h"
+#include "UrunlereGoreS.h"
 #include "WorkWindow.h"
 
 #include <QCoreApplication>
@@ -59,12 +63,24 @@ QWidget* TMdiForm::openUrunSatisIptali()
 {
     return openChild(new TformUrunSatisIptali(m_db), MenuUrunSatisIptali);
 }
-QWidget* TMdiForm::openBugununSatislari() { return nullptr; }
+QWidget* TMdiForm::openBugununSatislari()
+{
+    return openChild(new TformBugununSatislari(m_db), MenuBugununSatislari);
+}
 QWidget* TMdiForm::openUrunBilgileriD()
 {
     return openChild(new TformUrunBilgileriD(m_db, frxReportbarkod), menuUrunBilgileriD);
 }
-QWidget* TMdiForm::openTumSatislar() { return nullptr; }
+// "Ürüne Göre Detay" puts the product window in the period window's place, once that has closed.
+QWidget* TMdiForm::openTumSatislar()
+{
+    auto* window = new TformTumSatislar(m_db);
+    connect(window, &TformTumSatislar::urunlereGoreIstendi, this, guarded([this, window] {
+                if (window->close())
+                    openChild(new TformUrunlereGoreS(m_db), menuUrunlereGoreS);
+            }));
+    return openChild(window, MenuTumSatislar);
+}
 QWidget* TMdiForm::openAylikOdemeler() { return openChild(new TformAylikOdemeler(m_db), MenuAylikOdemeler); }
 QWidget* TMdiForm::openMusteriBilgileriD()
 {

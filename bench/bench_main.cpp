@@ -10,6 +10,7 @@
 // with the figures it reports and the rows that print them.
 #include "AylikOdemeler.h"
 #include "AzalanStok.h"
+#include "BugununSatislari.h"
 #include "Clock.h"
 #include "DataGrid.h"
 #include "Database.h"
@@ -26,14 +27,18 @@
 #include "SettingsKey.h"
 #include "ShopGenerator.h"
 #include "SpreadsheetFiles.h"
+#include "TumSatislar.h"
 #include "Dialog.h"
+#include "KeyedChoices.h"
 #include "UrunBilgileriD.h"
 #include "UrunSatis.h"
 #include "UrunSatisIptali.h"
+#include "UrunlereGoreS.h"
 #include "Veritabani.h"
 #include "Yedekleme.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -48,6 +53,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
@@ -89,6 +95,7 @@ constexpr int customerChoices = 50;
 constexpr int payments = 30;
 constexpr int lowStockChecks = 20;
 constexpr int backupRuns = 3;
+constexpr int statisticsRuns = 3;
 // First letters of the product names, as a user starts a search; 'ı' finds "Ilgaz".
 const QString searchLetters = u"akmtebsdygçfonıakmtebsdygçfonı"_s;
 
@@ -455,6 +462,101 @@ public:
             closeWorkWindow(window);
         printFigure(u"expenses_listed"_s,
                     double(scalar(db.baglanti, u"SELECT count(*) FROM MasrafGiderler"_s)));
+    }
+
+    // The day summary and the period window opened from the main window, the period window's
+    // statistics over all records, and the best-selling product over all records in the product
+    // window reached through "Ürüne Göre Detay".
+    void salesReview()
+    {
+        Veritabani db(m_path);
+        TMdiForm main(db);
+        showMainWindow(main);
+        if (QWidget* window = timeOpening(main, main.MenuBugununSatislari, u"day_open"_s))
+            closeWorkWindow(window);
+        auto* period = qobject_cast<TformTumSatislar*>(timeOpening(main, main.MenuTumSatislar, u"period_open"_s));
+        if (!period)
+            return;
+        printFigure(u"period_sales"_s, period->tableSatislar.recordCount());
+        Samples statistics, processor;
+        for (int run = 0; run < statisticsRuns; ++run) {
+            QElapsedTimer timer;
+            const double cpuStart = threadMilliseconds();
+            timer.start();
+            period->hesapla->click();
+            statistics.add(milliseconds(timer));
+            processor.add(threadMilliseconds() - cpuStart);
+        }
+        printFigure(u"period_all_median"_s, statistics.median());
+        printFigure(u"period_all_cpu_median"_s, processor.median());
+
+        QElapsedTimer handOver;
+        handOver.start();
+        period->urunDetayButton->click();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        printFigure(u"product_open"_s, milliseconds(handOver));
+        const QList<QMdiSubWindow*> frames = main.mdiArea()->subWindowList();
+        auto* product = frames.isEmpty() ? nullptr : qobject_cast<TformUrunlereGoreS*>(frames.last()->widget());
+        if (!product)
+            return;
+        const qint64 best = scalar(db.baglanti, u"SELECT UrunNo FROM SatilanUrunler GROUP BY UrunNo "
+                                                "ORDER BY count(*) DESC LIMIT 1"_s);
+        product->urunAdi->setCurrentIndex(product->urunAdi->findData(best, ChoiceKeyRole));
+        Samples shown;
+        for (int run = 0; run < statisticsRuns; ++run) {
+            QElapsedTimer timer;
+            timer.start();
+            product->BtnGosterS->click();
+            shown.add(milliseconds(timer));
+        }
+        printFigure(u"product_best_median"_s, shown.median());
+        printFigure(u"product_best_days"_s, product->sg->rowCount());
+        closeWorkWindow(product);
+    }
+
+    // The statistics walked step by step on the last month's sales, scaled to all sales: what
+    // the SQL figures are compared with. A step of its own, so that its memory is not counted
+    // as the review windows'.
+    void statisticsWalk()
+    {
+        Veritabani db(m_path);
+        const double month = walkMonth(db);
+        const double sales = double(scalar(db.baglanti, u"SELECT count(*) FROM Satislar"_s));
+        const double monthSales = double(scalar(db.baglanti, monthSalesSql));
+        printFigure(u"walk_month"_s, month);
+        printFigure(u"walk_all_scaled"_s, monthSales > 0 ? month * sales / monthSales : 0);
+    }
+
+    static inline const QString monthSalesSql =
+        u"SELECT count(*) FROM Satislar WHERE SatisTarihi >= '%1'"_s.arg(benchNow.date().addDays(-30).toString(Qt::ISODate));
+
+    // The statistics as defined step by step: each sale of the last 30 days, the shared lines
+    // filtered to it, the shared products filtered to each line's product.
+    static double walkMonth(Veritabani& db)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        Dataset satislar(db.baglanti, u"Satislar"_s);
+        satislar.setFilter(u"[SatisTarihi]>='%1'"_s.arg(benchNow.date().addDays(-30).toString(u"dd.MM.yyyy"_s)));
+        satislar.setFiltered(true);
+        satislar.open();
+        double ciro = 0, maliyet = 0;
+        for (satislar.first(); !satislar.eof(); satislar.next()) {
+            ciro += satislar.money(u"ToplamTutar"_s).toDouble();
+            db.tableSatilanUrunler.setFilter(u"[SatisNo]='"_s + satislar.text(u"SatisNo"_s) + u"'"_s);
+            db.tableSatilanUrunler.setFiltered(true);
+            for (db.tableSatilanUrunler.first(); !db.tableSatilanUrunler.eof(); db.tableSatilanUrunler.next()) {
+                db.tableUrunler.setFiltered(false);
+                db.tableUrunler.setFilter(u"[UrunNo]='"_s + db.tableSatilanUrunler.text(u"UrunNo"_s) + u"'"_s);
+                db.tableUrunler.setFiltered(true);
+                maliyet += db.tableSatilanUrunler.real(u"BirimAdedi"_s) * db.tableUrunler.money(u"BirimAlisFiyati"_s).toDouble();
+            }
+        }
+        db.filtreleriKapat();
+        const double elapsed = milliseconds(timer);
+        printFigure(u"walk_month_profit"_s, ciro - maliyet);
+        return elapsed;
     }
 
     // The customer windows opened from the main window (the debts from its hot spot), customers
@@ -1039,6 +1141,46 @@ const std::vector<Step>& steps()
              return u"Expenses: opened %1 times in the main window; expenses listed: %2."_s
                  .arg(openingRuns)
                  .arg(perGeneratedShop(shops, u"expenses_listed"_s));
+         }},
+        {"review",
+         [](Measurement& m) { m.salesReview(); },
+         {
+             {"day_open_first", "open \"Bugünün Satışları\" with its figures, first", 100},
+             {"day_open_median", "open \"Bugünün Satışları\" with its figures, median", 100},
+             {"period_open_first", "open \"Stok Raporları\" on all sales, first", 500},
+             {"period_open_median", "open \"Stok Raporları\" on all sales, median", 500},
+             {"period_all_median", "\"İstatistikleri Hesapla\", all records, median", 1000, "ms", 1},
+             {"period_all_median", "\"İstatistikleri Hesapla\", all records, median (3×)", 2000},
+             {"period_all_cpu_median", "\"İstatistikleri Hesapla\", all records, processor time, median"},
+             {"product_open", "\"Ürüne Göre Detay\": product window in its place"},
+             {"product_best_median", "\"Göster\", best-selling product, all records, median", 300},
+         },
+         [](const std::vector<Shop>& shops) {
+             return u"Review: each window opened %1 times in the main window; sales listed: %2; the "
+                    "statistics %3 times; the best-selling product shown %3 times, days listed: %4."_s
+                 .arg(openingRuns)
+                 .arg(perGeneratedShop(shops, u"period_sales"_s))
+                 .arg(statisticsRuns)
+                 .arg(perGeneratedShop(shops, u"product_best_days"_s));
+         }},
+        {"walk",
+         [](Measurement& m) { m.statisticsWalk(); },
+         {
+             {"walk_month", "statistics walked step by step, last 30 days"},
+             {"walk_all_scaled", "statistics walked step by step, scaled to all records"},
+         },
+         [](const std::vector<Shop>& shops) {
+             QStringList ratios;
+             for (const Shop& shop : shops)
+                 if (shop.scale > 0 && shop.figures.value(u"period_all_median"_s) > 0)
+                     ratios << u"%1× (%2)"_s.arg(number(shop.figures.value(u"walk_all_scaled"_s)
+                                                         / shop.figures.value(u"period_all_median"_s)),
+                                                  shop.title);
+             return u"Walk: the statistics as defined step by step (each sale of the last 30 days, the shared lines "
+                    "filtered to it, the shared products to each line's product), timed once and scaled by all "
+                    "sales over those; it is this many times slower than \"İstatistikleri Hesapla\" (with the "
+                    "review step run before it): %1."_s
+                 .arg(ratios.join(u", "_s));
          }},
         {"accounts",
          [](Measurement& m) { m.customerAccounts(); },

@@ -10,8 +10,8 @@ namespace dukkano {
 
 class Database;
 
-// The total of the expenses dated from `ilk` to `son`, both included; without `son`, from `ilk`
-// on. Every expense counts, paid or not.
-Money masrafToplami(Database& db, QDate ilk, std::optional<QDate> son = std::nullopt);
+// The total of the expenses dated from `ilk` to `son`, both included; an end left out has no
+// bound. Every expense counts, paid or not.
+Money masrafToplami(Database& db, std::optional<QDate> ilk, std::optional<QDate> son = std::nullopt);
 
 } // namespace dukkano

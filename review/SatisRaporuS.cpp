@@ -5,8 +5,8 @@
 #include "Clock.h"
 #include "Dialogs.h"
 #include "Guarded.h"
+#include "IncelemeAraclari.h"
 #include "KeyedChoices.h"
-#include "PeriodCheck.h"
 #include "Raporlar.h"
 #include "ReportPreview.h"
 #include "SecimListeleri.h"
@@ -109,12 +109,9 @@ void TformSatisRaporuS::FormCreate()
 
 void TformSatisRaporuS::tamamClick()
 {
-    const QDate ilk = tarih1->date(), son = tarih2->date();
-    if (const auto refusal = checkPeriod(ilk, son)) {
-        showMessage(refusal->message);
-        (refusal->focus == PeriodField::Start ? tarih1 : tarih2)->setFocus();
+    if (!donemKabulEdildi(tarih1, tarih2))
         return;
-    }
+    const QDate ilk = tarih1->date(), son = tarih2->date();
     const std::optional<qint64> musteriNo = chosenKey(comboMusteriAdi);
     if (!musteriNo) {
         showMessage(u"Kayıtlı müşteri bulunmuyor. Satış raporu için önce bir müşteri ekleyiniz."_s);
