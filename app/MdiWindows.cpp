@@ -3,6 +3,7 @@
 #include "Mdiunit.h"
 
 #include "AylikOdemeler.h"
+#include "FiyatDegisiklikleri.h"
 #include "KategoriBilgileriD.h"
 #include "KategoriKayit.h"
 #include "MasraflarGiderler.h"
@@ -75,7 +76,10 @@ QWidget* TMdiForm::openKategoriBilgileriD()
 {
     return openChild(new TformKategoriBilgileriD(m_db), menuKategoriBilgileriD);
 }
-QWidget* TMdiForm::openFiyatDegisiklikleri() { return nullptr; }
+QWidget* TMdiForm::openFiyatDegisiklikleri()
+{
+    return openChild(new TformFiyatDegisiklikleri(m_db), menuFiyatDegisiklikleri);
+}
 QWidget* TMdiForm::openMasraflarGiderler() { return openChild(new TFormMasraflarGiderler(m_db), nullptr); }
 QWidget* TMdiForm::openBarkodum() { return nullptr; }
 QWidget* TMdiForm::openSatisRaporuS()

@@ -5,6 +5,7 @@
 #include "Dataset.h"
 #include "WorkWindow.h"
 
+#include <QPointer>
 #include <QVector>
 #include <utility>
 
@@ -19,6 +20,7 @@ namespace dukkano {
 
 class DataGrid;
 class DatasetModel;
+class TformSatisFiyatiHesabi;
 class Veritabani;
 
 class TformUrunBilgileriD : public WorkWindow {
@@ -56,6 +58,7 @@ public:
     QPushButton* BitBtnExcel;
     QProgressBar* excelIlerleme;
     QPushButton* kapat;
+    QPushButton* buttonSatisFiyatiHesabi;
     // Never shown, never reachable.
     QLabel* fiyatLabel;
     QComboBox* ComboUreticiler;
@@ -63,7 +66,8 @@ public:
     QComboBox* kategoriNo;
     QLabel* ureticiNoLabel;
     QComboBox* ureticiNo;
-    QPushButton* buttonSatisFiyatiHesabi;
+    // The price calculator opened from here, while it is open.
+    QPointer<TformSatisFiyatiHesabi> fiyatHesabi;
 
     // The products of the rows selected in the grid (`UrunNo`), top to bottom; what the label
     // printing works through.
@@ -81,6 +85,7 @@ public:
     void ekleClick();
     void urunuSilClick();
     void barkodBasClick();
+    void buttonSatisFiyatiHesabiClick();
     void BitBtnExcelClick();
 
 protected:

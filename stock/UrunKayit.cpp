@@ -6,6 +6,7 @@
 #include "Fonts.h"
 #include "Guarded.h"
 #include "KeyFilters.h"
+#include "SatisFiyatiHesabi.h"
 #include "StokHareketi.h"
 #include "TurkishText.h"
 #include "Veritabani.h"
@@ -129,8 +130,7 @@ void TFormUrunKayit::buildControls()
 
     // Kept on the window for the fields they stand for, never shown.
     for (QWidget* hidden : std::initializer_list<QWidget*>{aciklamaLabel, UrunAciklamasi, KategoriNo, ureticiNoLabel, ureticiNo,
-                                                           ComboUreticiler, sonKullanmaLabel, sonKullanmaTarihi,
-                                                           buttonSatisFiyatiHesabi})
+                                                           ComboUreticiler, sonKullanmaLabel, sonKullanmaTarihi})
         hidden->hide();
 
     connect(seriNumarasi, &QLineEdit::textChanged, this, guarded(this, &TFormUrunKayit::seriNumarasiChange));
@@ -208,6 +208,8 @@ void TFormUrunKayit::fillProducers()
 
 void TFormUrunKayit::FormClose()
 {
+    if (fiyatHesabi)
+        fiyatHesabi->close();
     m_db.kapanisAdimlari();
 }
 
@@ -313,10 +315,16 @@ void TFormUrunKayit::ComboKategorilerChange(int index)
     KategoriNo->setText(QString::number(kategoriler.number(u"KategoriNo"_s)));
 }
 
+// The calculator takes the VAT rate of the group chosen now, and keeps it.
 void TFormUrunKayit::buttonSatisFiyatiHesabiClick()
 {
     if (ComboKategoriler->currentIndex() < 0)
-        uyar(u"Lütfen Önce Ürün Kategorisini Seçin."_s, ComboKategoriler);
+        return uyar(u"Lütfen Önce Ürün Kategorisini Seçin."_s, ComboKategoriler);
+    if (fiyatHesabi)
+        return bringForward(fiyatHesabi);
+    ComboKategorilerChange(ComboKategoriler->currentIndex());
+    fiyatHesabi = TformSatisFiyatiHesabi::stokGirisiIcin(m_db, KategoriNo->text().toLongLong(), birimAlisFiyati,
+                                                        birimSatisFiyati, this);
 }
 
 // ---- saving and clearing
