@@ -31,7 +31,7 @@ namespace {
 Money kdvOraniOf(Veritabani& db, qint64 kategoriNo)
 {
     const auto grup = db.tableKategoriler.lookup(u"KategoriNo"_s, kategoriNo, {u"KategoriKDVorani"_s});
-    return grup ? Money::fromUnits(grup->value(u"KategoriKDVorani"_s).toLongLong()) : Money();
+    return grup ? grup->value(u"KategoriKDVorani"_s).value<Money>() : Money();
 }
 
 std::optional<Fraction> number(const QLineEdit* field)

@@ -572,6 +572,7 @@ void TformUrunBilgileriD::buttonSatisFiyatiHesabiClick()
         return;
     }
     fiyatHesabi = TformSatisFiyatiHesabi::stokListesiIcin(m_db, dSetUrunler.number(u"KategoriNo"_s), dSetUrunler.currentKey(), this);
+    connect(fiyatHesabi, &TformSatisFiyatiHesabi::closed, this, [this] { fiyatHesabi = nullptr; });
     connect(fiyatHesabi, &TformSatisFiyatiHesabi::urunFiyatlariYazildi, this, [this](qint64 urunNo) { dSetUrunler.reread(urunNo); });
     // While it is open, the list passes the keys on to it.
     if (QMdiArea* area = mdiAreaOf(this))

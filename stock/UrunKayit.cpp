@@ -122,6 +122,8 @@ void TFormUrunKayit::buildControls()
     Temizle = new QPushButton(u"Temizle"_s, this);
     kapatButton = new QPushButton(u"Kapat"_s, this);
     buttonSatisFiyatiHesabi->setObjectName(u"buttonSatisFiyatiHesabi"_s);
+    // Reached by the mouse: Tab and Enter go on from the quantity to the prices uninterrupted.
+    buttonSatisFiyatiHesabi->setFocusPolicy(Qt::ClickFocus);
     kaydet->setObjectName(u"kaydet"_s);
     Temizle->setObjectName(u"Temizle"_s);
     kapatButton->setObjectName(u"kapatButton"_s);
@@ -325,6 +327,7 @@ void TFormUrunKayit::buttonSatisFiyatiHesabiClick()
     ComboKategorilerChange(ComboKategoriler->currentIndex());
     fiyatHesabi = TformSatisFiyatiHesabi::stokGirisiIcin(m_db, KategoriNo->text().toLongLong(), birimAlisFiyati,
                                                         birimSatisFiyati, this);
+    connect(fiyatHesabi, &TformSatisFiyatiHesabi::closed, this, [this] { fiyatHesabi = nullptr; });
 }
 
 // ---- saving and clearing

@@ -153,7 +153,7 @@ private slots:
         QTest::newRow("MenuSatisAyrintilari") << "Satış Ayrıntıları" << "Satış Ayrıntıları" << "" << true << 38;
         QTest::newRow("MenuYeniKategori") << "Grup Ekle" << "" << "" << true << 40;
         QTest::newRow("menuKategoriBilgileriD") << "Grup Bilgileri " << "" << "" << true << 41;
-        QTest::newRow("menuFiyatDegisiklikleri") << "Toplu Fiyat Değişiklikleri" << "" << "" << false << 8;
+        QTest::newRow("menuFiyatDegisiklikleri") << "Toplu Fiyat Değişiklikleri" << "" << "" << true << 8;
         QTest::newRow("Masraflar1") << "Masraflar && Giderler" << "" << "" << true << 30;
         QTest::newRow("MenuFrmBarkod") << "Barkod BAS" << "Barkod BAS" << "" << false << 26;
         QTest::newRow("menuMBorclari") << "Müşteri Borçları Raporu" << "Müşteri Raporları Raporu" << "" << true << 33;
@@ -206,7 +206,7 @@ private slots:
                            "menuUrunBilgileriD", "menuUrunlereGoreS", "N7", "MenuTumSatislar"};
         QTest::newRow("MenuMusteriTakip") << "   Cari Takip   " << QStringList{"MenuAylikOdemeler", "MenuSatisAyrintilari"};
         QTest::newRow("MenuDegisiklikler") << "   Seçenekler   "
-            << QStringList{"MenuYeniKategori", "menuKategoriBilgileriD", "Masraflar1"};
+            << QStringList{"MenuYeniKategori", "menuKategoriBilgileriD", "menuFiyatDegisiklikleri", "Masraflar1"};
         QTest::newRow("Raporlar1") << "   Raporlar   " << QStringList{"menuMBorclari", "menuSatisRaporlari", "mrnlerRaporu1"};
         QTest::newRow("Ayarlar1") << "Ayarlar"
             << QStringList{"BarkodTasarla1", "menuUreticiBilgileriD", "VeritabannYedekle1",
