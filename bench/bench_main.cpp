@@ -27,6 +27,7 @@
 #include "ShopGenerator.h"
 #include "SpreadsheetFiles.h"
 #include "Dialog.h"
+#include "FiyatDegisiklikleri.h"
 #include "UrunBilgileriD.h"
 #include "UrunSatis.h"
 #include "UrunSatisIptali.h"
@@ -48,6 +49,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
@@ -89,6 +91,7 @@ constexpr int customerChoices = 50;
 constexpr int payments = 30;
 constexpr int lowStockChecks = 20;
 constexpr int backupRuns = 3;
+constexpr int priceChangeRuns = 6;
 // First letters of the product names, as a user starts a search; 'ı' finds "Ilgaz".
 const QString searchLetters = u"akmtebsdygçfonıakmtebsdygçfonı"_s;
 
@@ -576,6 +579,30 @@ public:
         }
         printFigure(u"backup_median"_s, later.median());
         printFigure(u"backup_mb"_s, double(QFileInfo(target).size()) / (1024 * 1024));
+    }
+
+    // "Toplu Fiyat Değişiklikleri" on every product: "Fiyatları Değiştir" at +7 % and "Son
+    // Değişikliği Geri Al" by turns, each one transaction committed to the disk.
+    void priceChanges()
+    {
+        Veritabani db(m_path);
+        TformFiyatDegisiklikleri window(db);
+        window.zamOrani->setValue(7);
+        Samples changes, undos;
+        for (int run = 0; run < priceChangeRuns; ++run) {
+            QElapsedTimer timer;
+            timer.start();
+            if (run % 2 == 0) {
+                window.degistirClick();
+                changes.add(milliseconds(timer));
+            } else {
+                window.geriAlClick();
+                undos.add(milliseconds(timer));
+            }
+        }
+        printFigure(u"price_change_median"_s, changes.median());
+        printFigure(u"price_change_max"_s, changes.max());
+        printFigure(u"price_undo_median"_s, undos.median());
     }
 
 private:
@@ -1106,6 +1133,20 @@ const std::vector<Step>& steps()
              return u"Low stock: the main window's check at start, %1 times; a product running out found: %2."_s
                  .arg(lowStockChecks)
                  .arg(perGeneratedShop(shops, u"low_stock_found"_s));
+         }},
+        {"prices",
+         [](Measurement& m) { m.priceChanges(); },
+         {
+             {"price_change_median", "bulk price change, all products, median", 1000, "ms", 1},
+             {"price_change_median", "bulk price change, all products, median", 3000},
+             {"price_change_max", "bulk price change, all products, slowest"},
+             {"price_undo_median", "its undo, all products, median"},
+         },
+         [](const std::vector<Shop>&) {
+             return u"Bulk price change: the window's \"Fiyatları Değiştir\" at +7 % on every product and "
+                    "\"Son Değişikliği Geri Al\" by turns, %1 times, each one transaction committed to the disk, "
+                    "the shared products object read afresh."_s
+                 .arg(priceChangeRuns);
          }},
         {"backup",
          [](Measurement& m) { m.backups(); },

@@ -130,7 +130,10 @@ void TformSatisFiyatiHesabi::buildControls()
     grid->addWidget(indirimsizAFLabel, 0, 0, right);
     grid->addWidget(indirimsizAF, 0, 1);
     auto* discounts = new QHBoxLayout;
+    discounts->setSpacing(3);
     for (int i = 0; i < 5; ++i) {
+        if (i > 0)
+            discounts->addSpacing(8);
         discounts->addWidget(indirimLabels[i]);
         discounts->addWidget(indirimler[i]);
     }
