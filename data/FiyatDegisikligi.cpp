@@ -20,7 +20,7 @@ Fraction zamCarpani(const Fraction& oran)
 }
 
 int satisFiyatlariniCarp(Database& db, std::optional<qint64> kategoriNo, const Fraction& carpan,
-                         const Ilerleme& ilerleme)
+                         const IlerlemeBildirimi& ilerleme)
 {
     Transaction transaction(db);
     QVector<std::pair<qint64, Money>> fiyatlar;
