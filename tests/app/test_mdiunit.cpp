@@ -8,7 +8,9 @@
 #include "SettingsKey.h"
 #include "TestSupport.h"
 #include "ReportPreview.h"
+#include "SatisFiyatiHesabi.h"
 #include "SatisRaporuS.h"
+#include "UrunBilgileriD.h"
 #include "UrunSatis.h"
 
 #include <QAction>
@@ -696,6 +698,33 @@ private slots:
         QTest::mouseClick(program.form.borclarNoktasi, Qt::LeftButton);
         QCOMPARE(program.dialogs.shown, QStringList{});
         QCOMPARE(program.form.mdiArea()->subWindowList().size(), 0);
+    }
+
+    // The calculator opens at its own size over the middle of the maximised stock list, which
+    // stays maximised; Esc closes the calculator alone.
+    void calculatorOverTheStockList()
+    {
+        Program program;
+        program.form.resize(1366, 768);
+        program.shop.addProduct(u"Çay"_s, u"101"_s, Money::fromLira(5));
+        program.item(u"menuUrunBilgileriD"_s)->trigger();
+        auto* list = program.form.findChild<TformUrunBilgileriD*>();
+        QVERIFY(list);
+        list->buttonSatisFiyatiHesabi->click();
+        QPointer<TformSatisFiyatiHesabi> calculator = list->fiyatHesabi;
+        QVERIFY(calculator);
+        auto* frame = qobject_cast<QMdiSubWindow*>(calculator->parentWidget());
+        auto* listFrame = qobject_cast<QMdiSubWindow*>(list->parentWidget());
+        QVERIFY(frame && listFrame);
+        QVERIFY(!frame->isMaximized());
+        QVERIFY(listFrame->isMaximized());
+        QVERIFY(frame->width() < listFrame->width() / 2);
+        QVERIFY((frame->geometry().center() - listFrame->geometry().center()).manhattanLength() < 40);
+        QCOMPARE(program.form.mdiArea()->activeSubWindow(), frame);
+        QTest::keyClick(calculator->indirimsizAF, Qt::Key_Escape);
+        QVERIFY(!list->fiyatHesabi);
+        QVERIFY(list->isVisible());
+        QVERIFY(program.item(u"menuUrunBilgileriD"_s)->isChecked());
     }
 };
 
