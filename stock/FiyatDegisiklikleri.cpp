@@ -17,6 +17,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <algorithm>
 
@@ -234,10 +235,7 @@ void TformFiyatDegisiklikleri::fiyatlariCarp(std::optional<qint64> kategoriNo, c
 {
     pBar->setValue(0);
     pBar->show();
-    struct BarHides {
-        QProgressBar* bar;
-        ~BarHides() { bar->hide(); }
-    } barHides{pBar};
+    const auto hideBar = qScopeGuard([this] { pBar->hide(); });
     satisFiyatlariniCarp(m_db.baglanti, kategoriNo, carpan, [this](int yapilan, int toplam) {
         pBar->setMaximum(std::max(toplam, 1));
         pBar->setValue(yapilan);

@@ -28,6 +28,9 @@ using namespace Qt::Literals::StringLiterals;
 namespace dukkano {
 namespace {
 
+const QString eksiFiyat = u"Fiyat eksi olamaz. Lütfen alış ve satış fiyatını düzeltiniz; fiyatlar uygulanmadı."_s;
+const QString sayiDegil = u"Alış ve satış fiyatı birer tutar olmalıdır (Örn. 12,50); fiyatlar uygulanmadı."_s;
+
 Money kdvOraniOf(Veritabani& db, qint64 kategoriNo)
 {
     const auto grup = db.tableKategoriler.lookup(u"KategoriNo"_s, kategoriNo, {u"KategoriKDVorani"_s});
@@ -229,12 +232,13 @@ void TformSatisFiyatiHesabi::alisFiyatiniHesapla()
         toplamIndirim = toplamIndirim + *oran;
         indirimVar = true;
     }
-    const auto liste = number(indirimsizAF);
-    if (!indirimVar || !liste) {
-        if (!indirimVar)
-            alisFiyati->setText(indirimsizAF->text());
+    if (!indirimVar) {
+        alisFiyati->setText(indirimsizAF->text());
         return;
     }
+    const auto liste = number(indirimsizAF);
+    if (!liste)
+        return;
     const Fraction indirimli = *liste - percent(toplamIndirim) * *liste;
     alisFiyati->setText(indirimli.isZero() ? indirimsizAF->text() : indirimli.toTwoDecimals());
 }
@@ -314,13 +318,6 @@ void TformSatisFiyatiHesabi::fiyatiUygulaClick()
     if (uygulandi)
         close();
 }
-
-namespace {
-
-const QString eksiFiyat = u"Fiyat eksi olamaz. Lütfen alış ve satış fiyatını düzeltiniz; fiyatlar uygulanmadı."_s;
-const QString sayiDegil = u"Alış ve satış fiyatı birer tutar olmalıdır (Örn. 12,50); fiyatlar uygulanmadı."_s;
-
-} // namespace
 
 // Texts into the entry window's fields: the purchase price with VAT in two decimals, the sale
 // price as it stands. An empty field is handed over empty; the entry window asks for it.
