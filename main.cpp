@@ -6,7 +6,10 @@
 #include "Mdiunit.h"
 #include "Veritabani.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QLockFile>
+#include <QTranslator>
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
@@ -15,6 +18,12 @@ int main(int argc, char* argv[])
 {
     dukkano::Application app(argc, argv);
     app.setApplicationName(u"Dukkano"_s);
+
+    // The toolkit's own windows (the print dialog, file choosers) speak Turkish like the rest.
+    QTranslator toolkitTexts;
+    if (toolkitTexts.load(QLocale(QLocale::Turkish, QLocale::Turkey), u"qtbase"_s, u"_"_s,
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(&toolkitTexts);
 
     // Two copies writing the same file would each keep a stale view of the other's sales.
     QLockFile running(dukkano::Veritabani::defaultPath() + u".lock"_s);

@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages Dukkano needs to build, run and test; only what is missing.
 set -euo pipefail
 
-packages=(cmake g++ pkg-config fonts-dejavu-core fonts-liberation qt6-base-dev libqt6sql6-sqlite libsqlite3-dev
+packages=(cmake g++ pkg-config fonts-dejavu-core fonts-liberation qt6-base-dev qt6-translations-l10n libqt6sql6-sqlite libsqlite3-dev
           libzint-dev libxlsxwriter-dev libcups2-dev zlib1g-dev xvfb xauth poppler-utils imagemagick zbar-tools unzip
           sqlite3)
 
