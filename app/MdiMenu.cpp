@@ -94,8 +94,10 @@ void TMdiForm::buildMenu()
     MenuDegisiklikler = topMenu("MenuDegisiklikler", "   Seçenekler   ", Visible);
     MenuYeniKategori = item(MenuDegisiklikler, "MenuYeniKategori", "Grup Ekle", "", "", 40);
     menuKategoriBilgileriD = item(MenuDegisiklikler, "menuKategoriBilgileriD", "Grup Bilgileri ", "", "", 41);
+    // Shown, unlike the first design's: a hidden item with neither shortcut nor button would
+    // leave the bulk price change out of reach.
     menuFiyatDegisiklikleri = item(MenuDegisiklikler, "menuFiyatDegisiklikleri",
-                                   "Toplu Fiyat Değişiklikleri", "", "", 8, Hidden);
+                                   "Toplu Fiyat Değişiklikleri", "", "", 8);
     Masraflar1 = item(MenuDegisiklikler, "Masraflar1", "Masraflar && Giderler", "", "", 30);
     MenuFrmBarkod = item(MenuDegisiklikler, "MenuFrmBarkod", "Barkod BAS", "Barkod BAS", "", 26, Hidden);
 

@@ -5,6 +5,7 @@
 #include "AylikOdemeler.h"
 #include "Barkodum.h"
 #include "BugununSatislari.h"
+#include "FiyatDegisiklikleri.h"
 #include "Guarded.h"
 #include "KategoriBilgileriD.h"
 #include "KategoriKayit.h"
@@ -95,7 +96,10 @@ QWidget* TMdiForm::openKategoriBilgileriD()
 {
     return openChild(new TformKategoriBilgileriD(m_db), menuKategoriBilgileriD);
 }
-QWidget* TMdiForm::openFiyatDegisiklikleri() { return nullptr; }
+QWidget* TMdiForm::openFiyatDegisiklikleri()
+{
+    return openChild(new TformFiyatDegisiklikleri(m_db), menuFiyatDegisiklikleri);
+}
 QWidget* TMdiForm::openMasraflarGiderler() { return openChild(new TFormMasraflarGiderler(m_db), nullptr); }
 QWidget* TMdiForm::openBarkodum() { return openChild(new TformBarkodum(m_db, frxReportbarkod), nullptr); }
 QWidget* TMdiForm::openSatisRaporuS()

@@ -77,6 +77,8 @@ void TMdiForm::buildClientArea()
     m_mdiArea = new QMdiArea(client);
     m_mdiArea->setObjectName(u"pictureArea"_s);
     m_mdiArea->setBackground(QColor(0x5B, 0x7F, 0xA6));
+    // A small window (the price calculator) opens over a maximised work window at its own size.
+    m_mdiArea->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     layout->addWidget(m_mdiArea);
     setCentralWidget(client);
 

@@ -12,9 +12,12 @@
 #include "AzalanStok.h"
 #include "BugununSatislari.h"
 #include "Clock.h"
-#include "DataGrid.h"
 #include "Database.h"
+#include "DataGrid.h"
+#include "Dialog.h"
 #include "Dialogs.h"
+#include "FiyatDegisiklikleri.h"
+#include "KeyedChoices.h"
 #include "MasraflarGiderler.h"
 #include "Mdiunit.h"
 #include "MusteriHesabi.h"
@@ -28,15 +31,19 @@
 #include "ShopGenerator.h"
 #include "SpreadsheetFiles.h"
 #include "TumSatislar.h"
-#include "Dialog.h"
-#include "KeyedChoices.h"
 #include "UrunBilgileriD.h"
+#include "UrunlereGoreS.h"
 #include "UrunSatis.h"
 #include "UrunSatisIptali.h"
-#include "UrunlereGoreS.h"
 #include "Veritabani.h"
 #include "Yedekleme.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <fcntl.h>
+#include <functional>
+#include <memory>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -53,17 +60,12 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
 #include <QTimer>
-#include <algorithm>
-#include <cstdio>
-#include <ctime>
-#include <fcntl.h>
-#include <functional>
-#include <memory>
 #include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
@@ -96,6 +98,7 @@ constexpr int payments = 30;
 constexpr int lowStockChecks = 20;
 constexpr int backupRuns = 3;
 constexpr int statisticsRuns = 3;
+constexpr int priceChangeRuns = 6;
 // First letters of the product names, as a user starts a search; 'ı' finds "Ilgaz".
 const QString searchLetters = u"akmtebsdygçfonıakmtebsdygçfonı"_s;
 
@@ -680,6 +683,30 @@ public:
         printFigure(u"backup_mb"_s, double(QFileInfo(target).size()) / (1024 * 1024));
     }
 
+    // "Toplu Fiyat Değişiklikleri" on every product: "Fiyatları Değiştir" at +7 % and "Son
+    // Değişikliği Geri Al" by turns, each one transaction committed to the disk.
+    void priceChanges()
+    {
+        Veritabani db(m_path);
+        TformFiyatDegisiklikleri window(db);
+        window.zamOrani->setValue(7);
+        Samples changes, undos;
+        for (int run = 0; run < priceChangeRuns; ++run) {
+            QElapsedTimer timer;
+            timer.start();
+            if (run % 2 == 0) {
+                window.degistirClick();
+                changes.add(milliseconds(timer));
+            } else {
+                window.geriAlClick();
+                undos.add(milliseconds(timer));
+            }
+        }
+        printFigure(u"price_change_median"_s, changes.median());
+        printFigure(u"price_change_max"_s, changes.max());
+        printFigure(u"price_undo_median"_s, undos.median());
+    }
+
 private:
     // The whole start a user waits for: process, libraries, the toolkit, the shop, the windows.
     void processStarts()
@@ -1248,6 +1275,20 @@ const std::vector<Step>& steps()
              return u"Low stock: the main window's check at start, %1 times; a product running out found: %2."_s
                  .arg(lowStockChecks)
                  .arg(perGeneratedShop(shops, u"low_stock_found"_s));
+         }},
+        {"prices",
+         [](Measurement& m) { m.priceChanges(); },
+         {
+             {"price_change_median", "bulk price change, all products, median", 1000, "ms", 1},
+             {"price_change_median", "bulk price change, all products, median", 3000},
+             {"price_change_max", "bulk price change, all products, slowest"},
+             {"price_undo_median", "its undo, all products, median"},
+         },
+         [](const std::vector<Shop>&) {
+             return u"Bulk price change: the window's \"Fiyatları Değiştir\" at +7 % on every product and "
+                    "\"Son Değişikliği Geri Al\" by turns, %1 times, each one transaction committed to the disk, "
+                    "the shared products object read afresh."_s
+                 .arg(priceChangeRuns);
          }},
         {"backup",
          [](Measurement& m) { m.backups(); },

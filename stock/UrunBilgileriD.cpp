@@ -10,6 +10,7 @@
 #include "Guarded.h"
 #include "Money.h"
 #include "NameSearch.h"
+#include "SatisFiyatiHesabi.h"
 #include "SpreadsheetFiles.h"
 #include "StokHareketi.h"
 #include "TurkishText.h"
@@ -26,6 +27,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPainter>
 #include <QPixmap>
 #include <QProgressBar>
@@ -157,6 +160,8 @@ void TformUrunBilgileriD::buildControls()
     barkodBas = new QPushButton(u"BARKOD Bas"_s, this);
     barkodNotu = new QLabel(u"NOT: Seçili olan ürünün barkodu basılır."_s, this);
     secimNotu = new QLabel(u"Birden fazla ürün seçebilirsiniz."_s, this);
+    buttonSatisFiyatiHesabi = new QPushButton(u"Alış - Satış Fiyatı"_s, this);
+    buttonSatisFiyatiHesabi->setObjectName(u"buttonSatisFiyatiHesabi"_s);
     BitBtnExcel = new QPushButton(u"Excel "_s, this);
     excelIlerleme = new QProgressBar(this);
     excelIlerleme->hide();
@@ -175,6 +180,8 @@ void TformUrunBilgileriD::buildControls()
     connect(ekle, &QPushButton::clicked, this, guarded(this, &TformUrunBilgileriD::ekleClick));
     connect(urunuSil, &QPushButton::clicked, this, guarded(this, &TformUrunBilgileriD::urunuSilClick));
     connect(barkodBas, &QPushButton::clicked, this, guarded(this, &TformUrunBilgileriD::barkodBasClick));
+    connect(buttonSatisFiyatiHesabi, &QPushButton::clicked, this,
+            guarded(this, &TformUrunBilgileriD::buttonSatisFiyatiHesabiClick));
     connect(BitBtnExcel, &QPushButton::clicked, this, guarded(this, &TformUrunBilgileriD::BitBtnExcelClick));
     connect(kapat, &QPushButton::clicked, this, guarded(this, &WorkWindow::close));
 }
@@ -237,9 +244,8 @@ void TformUrunBilgileriD::buildHiddenControls()
     kategoriNo = new QComboBox(this);
     ureticiNoLabel = new QLabel(u"Üretici No :"_s, this);
     ureticiNo = new QComboBox(this);
-    buttonSatisFiyatiHesabi = new QPushButton(u"Satış Fiyatı Hesabı"_s, this);
     for (QWidget* hidden : std::initializer_list<QWidget*>{fiyatLabel, ComboUreticiler, kategoriNoLabel, kategoriNo, ureticiNoLabel,
-                                                           ureticiNo, buttonSatisFiyatiHesabi}) {
+                                                           ureticiNo}) {
         hidden->setFocusPolicy(Qt::NoFocus);
         hidden->hide();
     }
@@ -287,7 +293,7 @@ void TformUrunBilgileriD::placeControls()
     ureticiNoLabel->setGeometry(700, y + 24, 90, 22);
     ureticiNo->setGeometry(790, y + 24, 100, 22);
     ComboUreticiler->setGeometry(700, y + 48, 190, 22);
-    buttonSatisFiyatiHesabi->setGeometry(700, y + 72, 190, 22);
+    buttonSatisFiyatiHesabi->setGeometry(680, y + 8, 130, 36);
 
     for (QWidget* w : std::initializer_list<QWidget*>{stokEkleKutusu, urunuSil, barkodBas, barkodResmi, barkodNotu, secimNotu,
                                                       BitBtnExcel, excelIlerleme, kapat, fiyatLabel, kategoriNoLabel,
@@ -566,6 +572,28 @@ void TformUrunBilgileriD::barkodBasClick()
         barkodEtiketleriniGoster(m_db, m_etiket, urunler, this);
 }
 
+// The calculator works on the product current now, by its key, whatever the list shows later.
+void TformUrunBilgileriD::buttonSatisFiyatiHesabiClick()
+{
+    if (fiyatHesabi)
+        return bringForward(fiyatHesabi);
+    if (!urunlerGrid->postPending())
+        return;
+    if (dSetUrunler.isEmpty() || dSetUrunler.currentKey() == 0) {
+        showMessage(u"Fiyatı hesaplanacak bir ürün seçili değil."_s);
+        return;
+    }
+    fiyatHesabi = TformSatisFiyatiHesabi::stokListesiIcin(m_db, dSetUrunler.number(u"KategoriNo"_s), dSetUrunler.currentKey(), this);
+    connect(fiyatHesabi, &TformSatisFiyatiHesabi::closed, this, [this] { fiyatHesabi = nullptr; });
+    connect(fiyatHesabi, &TformSatisFiyatiHesabi::urunFiyatlariYazildi, this, [this](qint64 urunNo) { dSetUrunler.reread(urunNo); });
+    // While it is open, the list passes the keys on to it.
+    if (QMdiArea* area = mdiAreaOf(this))
+        connect(area, &QMdiArea::subWindowActivated, fiyatHesabi, [this](QMdiSubWindow* frame) {
+            if (frame && frame->widget() == this && fiyatHesabi)
+                bringForward(fiyatHesabi);
+        }, Qt::QueuedConnection);
+}
+
 // ---- export
 
 void TformUrunBilgileriD::BitBtnExcelClick()
@@ -635,6 +663,8 @@ bool TformUrunBilgileriD::writeStockWorkbook(const QString& path)
 
 void TformUrunBilgileriD::FormClose()
 {
+    if (fiyatHesabi)
+        fiyatHesabi->close();
     // A cell still being edited is stored with its row; a new row nobody typed into is dropped.
     urunlerGrid->finishOrDrop();
     m_db.kapanisAdimlari({&m_db.tableUrunler});

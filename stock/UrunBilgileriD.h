@@ -5,6 +5,7 @@
 #include "Dataset.h"
 #include "WorkWindow.h"
 
+#include <QPointer>
 #include <QVector>
 #include <utility>
 
@@ -23,6 +24,7 @@ struct ReportTemplate;
 
 class DataGrid;
 class DatasetModel;
+class TformSatisFiyatiHesabi;
 class Veritabani;
 
 class TformUrunBilgileriD : public WorkWindow {
@@ -62,6 +64,7 @@ public:
     QPushButton* BitBtnExcel;
     QProgressBar* excelIlerleme;
     QPushButton* kapat;
+    QPushButton* buttonSatisFiyatiHesabi;
     // Never shown, never reachable.
     QLabel* fiyatLabel;
     QComboBox* ComboUreticiler;
@@ -69,7 +72,8 @@ public:
     QComboBox* kategoriNo;
     QLabel* ureticiNoLabel;
     QComboBox* ureticiNo;
-    QPushButton* buttonSatisFiyatiHesabi;
+    // The price calculator opened from here, while it is open.
+    QPointer<TformSatisFiyatiHesabi> fiyatHesabi;
 
     // The products of the rows selected in the grid (`UrunNo`), top to bottom; what the label
     // printing works through.
@@ -87,6 +91,7 @@ public:
     void ekleClick();
     void urunuSilClick();
     void barkodBasClick();
+    void buttonSatisFiyatiHesabiClick();
     void BitBtnExcelClick();
 
 protected:

@@ -7,6 +7,7 @@
 #include "FormControls.h"
 #include "Guarded.h"
 #include "KeyFilters.h"
+#include "SatisFiyatiHesabi.h"
 #include "StokHareketi.h"
 #include "TurkishText.h"
 #include "Veritabani.h"
@@ -111,11 +112,12 @@ void TFormUrunKayit::buildControls()
     Temizle = newButton(this, u"Temizle"_s, u"Temizle"_s);
     kapatButton = newButton(this, u"Kapat"_s, u"kapatButton"_s);
     buttonSatisFiyatiHesabi->setObjectName(u"buttonSatisFiyatiHesabi"_s);
+    // Reached by the mouse: Tab and Enter go on from the quantity to the prices uninterrupted.
+    buttonSatisFiyatiHesabi->setFocusPolicy(Qt::ClickFocus);
 
     // Kept on the window for the fields they stand for, never shown.
     for (QWidget* hidden : std::initializer_list<QWidget*>{aciklamaLabel, UrunAciklamasi, KategoriNo, ureticiNoLabel, ureticiNo,
-                                                           ComboUreticiler, sonKullanmaLabel, sonKullanmaTarihi,
-                                                           buttonSatisFiyatiHesabi})
+                                                           ComboUreticiler, sonKullanmaLabel, sonKullanmaTarihi})
         hidden->hide();
 
     connect(seriNumarasi, &QLineEdit::textChanged, this, guarded(this, &TFormUrunKayit::seriNumarasiChange));
@@ -189,6 +191,8 @@ void TFormUrunKayit::fillProducers()
 
 void TFormUrunKayit::FormClose()
 {
+    if (fiyatHesabi)
+        fiyatHesabi->close();
     m_db.kapanisAdimlari();
 }
 
@@ -289,10 +293,17 @@ void TFormUrunKayit::ComboKategorilerChange(int index)
     KategoriNo->setText(QString::number(kategoriler.number(u"KategoriNo"_s)));
 }
 
+// The calculator takes the VAT rate of the group chosen now, and keeps it.
 void TFormUrunKayit::buttonSatisFiyatiHesabiClick()
 {
     if (ComboKategoriler->currentIndex() < 0)
-        uyar(u"Lütfen Önce Ürün Kategorisini Seçin."_s, ComboKategoriler);
+        return uyar(u"Lütfen Önce Ürün Kategorisini Seçin."_s, ComboKategoriler);
+    if (fiyatHesabi)
+        return bringForward(fiyatHesabi);
+    ComboKategorilerChange(ComboKategoriler->currentIndex());
+    fiyatHesabi = TformSatisFiyatiHesabi::stokGirisiIcin(m_db, KategoriNo->text().toLongLong(), birimAlisFiyati,
+                                                        birimSatisFiyati, this);
+    connect(fiyatHesabi, &TformSatisFiyatiHesabi::closed, this, [this] { fiyatHesabi = nullptr; });
 }
 
 // ---- saving and clearing

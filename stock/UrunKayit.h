@@ -5,6 +5,7 @@
 #include "Money.h"
 #include "WorkWindow.h"
 
+#include <QPointer>
 #include <optional>
 
 class QComboBox;
@@ -14,6 +15,7 @@ class QPushButton;
 
 namespace dukkano {
 
+class TformSatisFiyatiHesabi;
 class Veritabani;
 
 class TFormUrunKayit : public WorkWindow {
@@ -24,6 +26,8 @@ public:
 
     // The barcode now in the barcode field has been looked up.
     bool barkodSorgulandi = false;
+    // The price calculator opened from here, while it is open.
+    QPointer<TformSatisFiyatiHesabi> fiyatHesabi;
 
     QLabel* baslik;  // heading
     QLabel* barkodResmi;
@@ -43,7 +47,7 @@ public:
     QLineEdit* sonKullanmaTarihi;  // hidden
     QLabel* miktarLabel;
     QLineEdit* stoktakiBirimMiktari;
-    QPushButton* buttonSatisFiyatiHesabi;  // hidden
+    QPushButton* buttonSatisFiyatiHesabi;
     QLabel* alisFiyatiLabel;
     QLineEdit* birimAlisFiyati;
     QLabel* satisFiyatiLabel;

@@ -785,6 +785,17 @@ void Dataset::reread()
         emit rowChanged(m_index);
 }
 
+void Dataset::reread(qint64 key)
+{
+    if (key == m_currentKey) {
+        reread();
+        return;
+    }
+    m_cache.remove(key);
+    if (const int row = m_keys ? int(m_keys->indexOf(key)) : -1; row >= 0)
+        emit rowChanged(row);
+}
+
 void Dataset::cancel()
 {
     if (m_state == State::Insert) {

@@ -83,6 +83,8 @@ public:
     void remove();  // deletes the current row and moves to the next (or the new last)
     // Reads the current row again from the file, after a write that went around the object.
     void reread();
+    // The same for the row with that key, wherever it stands.
+    void reread(qint64 key);
 
     // Field reads of the current row: an empty number reads 0, an empty text reads "".
     QVariant value(const QString& field);  // stored form: qint64 (money in units), double, QString, QDate

@@ -15,6 +15,13 @@ bool isDigit(QChar c)
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
+// Whether the user may turn the field's text `held` into `result`.
+bool allowsChange(EntryRule rule, QStringView held, QStringView result)
+{
+    const bool minusKept = !result.startsWith(QLatin1Char('-')) || held.startsWith(QLatin1Char('-'));
+    return meetsEntryRule(rule, result) && (rule != EntryRule::NumberKeepingSign || minusKept);
+}
+
 // Answers only "acceptable" or "invalid", so Enter is never held back as it would be for an
 // "intermediate" text. The text the field holds is always acceptable: a value put there by
 // the program (a stored negative price, say) is the check's to refuse when it is used, and
@@ -28,7 +35,7 @@ public:
 
     State validate(QString& input, int&) const override
     {
-        return input == m_held || meetsEntryRule(m_rule, input) ? Acceptable : Invalid;
+        return input == m_held || allowsChange(m_rule, m_held, input) ? Acceptable : Invalid;
     }
 
 private:
@@ -54,7 +61,7 @@ protected:
             return false;
         QString result = m_edit->text();
         result.insert(m_edit->cursorPositionAt(drop->position().toPoint()), drop->mimeData()->text());
-        if (meetsEntryRule(m_rule, result))
+        if (allowsChange(m_rule, m_edit->text(), result))
             return false;
         drop->ignore();
         return true;
@@ -69,6 +76,11 @@ private:
 
 bool meetsEntryRule(EntryRule rule, QStringView text)
 {
+    if (rule == EntryRule::NumberKeepingSign) {
+        rule = EntryRule::Number;
+        if (text.startsWith(QLatin1Char('-')))
+            text = text.mid(1);
+    }
     qsizetype commas = 0;
     for (QChar c : text) {
         if (c == QLatin1Char(','))

@@ -16,6 +16,9 @@ enum class EntryRule {
     Number,
     // Digits only.
     DigitsOnly,
+    // As Number, but a minus sign the program wrote in front (a figure it worked out) stays
+    // while the user edits the digits after it; the user cannot type one.
+    NumberKeepingSign,
 };
 
 // Whether a whole field text meets the rule.

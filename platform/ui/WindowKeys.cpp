@@ -107,6 +107,16 @@ void closeActiveChild(QWidget* window, QMdiArea* area)
     }
 }
 
+void bringForward(QWidget* window)
+{
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget()); frame && frame->mdiArea()) {
+        frame->mdiArea()->setActiveSubWindow(frame);
+    } else {
+        window->raise();
+        window->activateWindow();
+    }
+}
+
 void closeActiveChildOnEscape(QWidget* window, QMdiArea* area)
 {
     new EscapeWatch(window, area);

@@ -18,6 +18,9 @@ QMdiArea* mdiAreaOf(QWidget* window);
 // window shown on its own closes itself.
 void closeActiveChild(QWidget* window, QMdiArea* area = nullptr);
 
+// Brings a window to the front with the keys: in the main window's area, or on its own.
+void bringForward(QWidget* window);
+
 // Esc pressed anywhere inside `window` closes the active child window as above. The window
 // sees the key before its controls do, a grid's cell editor included, while no popup is open.
 void closeActiveChildOnEscape(QWidget* window, QMdiArea* area = nullptr);

@@ -10,6 +10,7 @@
 #include "SettingsKey.h"
 #include "TestSupport.h"
 #include "ReportPreview.h"
+#include "SatisFiyatiHesabi.h"
 #include "SatisRaporuS.h"
 #include "UrunBilgileriD.h"
 #include "UrunSatis.h"
@@ -153,7 +154,7 @@ private slots:
         QTest::newRow("MenuSatisAyrintilari") << "Satış Ayrıntıları" << "Satış Ayrıntıları" << "" << true << 38;
         QTest::newRow("MenuYeniKategori") << "Grup Ekle" << "" << "" << true << 40;
         QTest::newRow("menuKategoriBilgileriD") << "Grup Bilgileri " << "" << "" << true << 41;
-        QTest::newRow("menuFiyatDegisiklikleri") << "Toplu Fiyat Değişiklikleri" << "" << "" << false << 8;
+        QTest::newRow("menuFiyatDegisiklikleri") << "Toplu Fiyat Değişiklikleri" << "" << "" << true << 8;
         QTest::newRow("Masraflar1") << "Masraflar && Giderler" << "" << "" << true << 30;
         QTest::newRow("MenuFrmBarkod") << "Barkod BAS" << "Barkod BAS" << "" << false << 26;
         QTest::newRow("menuMBorclari") << "Müşteri Borçları Raporu" << "Müşteri Raporları Raporu" << "" << true << 33;
@@ -206,7 +207,7 @@ private slots:
                            "menuUrunBilgileriD", "menuUrunlereGoreS", "N7", "MenuTumSatislar"};
         QTest::newRow("MenuMusteriTakip") << "   Cari Takip   " << QStringList{"MenuAylikOdemeler", "MenuSatisAyrintilari"};
         QTest::newRow("MenuDegisiklikler") << "   Seçenekler   "
-            << QStringList{"MenuYeniKategori", "menuKategoriBilgileriD", "Masraflar1"};
+            << QStringList{"MenuYeniKategori", "menuKategoriBilgileriD", "menuFiyatDegisiklikleri", "Masraflar1"};
         QTest::newRow("Raporlar1") << "   Raporlar   " << QStringList{"menuMBorclari", "menuSatisRaporlari", "mrnlerRaporu1"};
         QTest::newRow("Ayarlar1") << "Ayarlar"
             << QStringList{"BarkodTasarla1", "menuUreticiBilgileriD", "VeritabannYedekle1",
@@ -734,6 +735,33 @@ private slots:
         QTest::mouseClick(program.form.borclarNoktasi, Qt::LeftButton);
         QCOMPARE(program.dialogs.shown, QStringList{});
         QCOMPARE(program.form.mdiArea()->subWindowList().size(), 0);
+    }
+
+    // The calculator opens at its own size over the middle of the maximised stock list, which
+    // stays maximised; Esc closes the calculator alone.
+    void calculatorOverTheStockList()
+    {
+        Program program;
+        program.form.resize(1366, 768);
+        program.shop.addProduct(u"Çay"_s, u"101"_s, Money::fromLira(5));
+        program.item(u"menuUrunBilgileriD"_s)->trigger();
+        auto* list = program.form.findChild<TformUrunBilgileriD*>();
+        QVERIFY(list);
+        list->buttonSatisFiyatiHesabi->click();
+        QPointer<TformSatisFiyatiHesabi> calculator = list->fiyatHesabi;
+        QVERIFY(calculator);
+        auto* frame = qobject_cast<QMdiSubWindow*>(calculator->parentWidget());
+        auto* listFrame = qobject_cast<QMdiSubWindow*>(list->parentWidget());
+        QVERIFY(frame && listFrame);
+        QVERIFY(!frame->isMaximized());
+        QVERIFY(listFrame->isMaximized());
+        QVERIFY(frame->width() < listFrame->width() / 2);
+        QVERIFY((frame->geometry().center() - listFrame->geometry().center()).manhattanLength() < 40);
+        QCOMPARE(program.form.mdiArea()->activeSubWindow(), frame);
+        QTest::keyClick(calculator->indirimsizAF, Qt::Key_Escape);
+        QVERIFY(!list->fiyatHesabi);
+        QVERIFY(list->isVisible());
+        QVERIFY(program.item(u"menuUrunBilgileriD"_s)->isChecked());
     }
 };
 

@@ -1,10 +1,12 @@
 // The money type: Turkish input, exact arithmetic, rounding and display.
+#include "Fraction.h"
 #include "Money.h"
 
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
 
+using dukkano::Fraction;
 using dukkano::Money;
 
 class TestMoney : public QObject {
@@ -125,6 +127,37 @@ private slots:
         QCOMPARE(Money::fromUnits(12251).roundedToCents(), Money::fromUnits(12300));
         QCOMPARE(Money::fromUnits(-12351).roundedToCents(), Money::fromUnits(-12400));
         QCOMPARE(Money::fromUnits(-12250).roundedToCents(), Money::fromUnits(-12200));
+    }
+
+    // Exact chains of percentages, rounded once: to the money unit halves to even, to a shown
+    // figure of two decimals halves away from zero.
+    void fraction_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("times");
+        QTest::addColumn<QString>("divide");
+        QTest::addColumn<QString>("twoDecimals");
+        QTest::addColumn<qint64>("units");
+        QTest::newRow("VAT and margin") << "170" << "1,08" << "0,8" << "229,50" << qint64(2295000);
+        QTest::newRow("digits past four") << "10,3333" << "1,08" << "1" << "11,16" << qint64(111600);
+        QTest::newRow("money unit, half to even") << "0,00005" << "1" << "1" << "0,00" << qint64(0);
+        QTest::newRow("money unit, half to even up") << "0,00015" << "1" << "1" << "0,00" << qint64(2);
+        QTest::newRow("shown, half away from zero") << "0,005" << "1" << "1" << "0,01" << qint64(50);
+        QTest::newRow("negative, half away from zero") << "-0,125" << "1" << "1" << "-0,13" << qint64(-1250);
+        QTest::newRow("a third, grouped") << "1.000" << "1" << "3" << "333,33" << qint64(3333333);
+        QTest::newRow("undo of +7 %") << "13,375" << "100" << "107" << "12,50" << qint64(125000);
+    }
+
+    void fraction()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, times);
+        QFETCH(QString, divide);
+        const Fraction value = *Fraction::parse(text) * *Fraction::parse(times) / *Fraction::parse(divide);
+        QTEST(value.toTwoDecimals(), "twoDecimals");
+        QTEST(value.toMoney().units(), "units");
+        QVERIFY(!Fraction::parse(u"2.5"_s));
+        QVERIFY(!Fraction::parse(QString()));
     }
 };
 

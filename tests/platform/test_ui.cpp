@@ -36,6 +36,8 @@ void installFilter(QLineEdit* edit, const QString& kind)
 {
     if (kind == QLatin1String("number"))
         installNumberEntryFilter(edit);
+    else if (kind == QLatin1String("signed"))
+        installEntryRule(edit, EntryRule::NumberKeepingSign);
     else
         installDigitsOnlyFilter(edit);
 }
@@ -69,6 +71,7 @@ private slots:
         QTest::newRow("number: Home and Delete") << "number" << "912⇤⌦" << "12";
         QTest::newRow("number: Ctrl+A then a digit") << "number" << "12,5Ⓐ7" << "7";
         QTest::newRow("number: Ctrl+A then a comma dropped") << "number" << "12,5Ⓐ," << "12,5";
+        QTest::newRow("signed: no minus typed") << "signed" << "-1-2,5" << "12,5";
         QTest::newRow("digits: digits") << "digits" << "0123456789" << "0123456789";
         QTest::newRow("digits: comma and minus dropped") << "digits" << "-1,2" << "12";
         QTest::newRow("digits: letters dropped") << "digits" << "a1ğ Ş2" << "12";
@@ -105,6 +108,8 @@ private slots:
         QTest::newRow("digits: a blank with a paste") << "digits" << "" << "paste" << " 123" << "";
         QTest::newRow("digits: pasted over all") << "digits" << "99" << "paste over all" << "12" << "12";
         QTest::newRow("digits: refused over all keeps all") << "digits" << "99" << "paste over all" << "1a" << "99";
+        QTest::newRow("signed: the program's minus stays as digits are typed") << "signed" << "-40,0" << "type" << "1" << "-40,01";
+        QTest::newRow("signed: no minus pasted") << "signed" << "12" << "paste over all" << "-5" << "12";
         QTest::newRow("number: an amount pasted") << "number" << "" << "paste" << "1.234,50" << "1.234,50";
         QTest::newRow("number: dot pasted, as typed") << "number" << "" << "paste" << "2.5" << "2.5";
         QTest::newRow("number: dot typed, as pasted") << "number" << "" << "type" << "2.5" << "2.5";

@@ -229,12 +229,10 @@ private slots:
         QCOMPARE(f->barkodBas->text(), u"BARKOD Bas"_s);
         QCOMPARE(f->barkodNotu->text(), u"NOT: Seçili olan ürünün barkodu basılır."_s);
         QCOMPARE(f->secimNotu->text(), u"Birden fazla ürün seçebilirsiniz."_s);
-        for (QWidget* hidden : std::initializer_list<QWidget*>{f->buttonSatisFiyatiHesabi, f->ComboUreticiler,
-                                                               f->kategoriNo, f->ureticiNo, f->fiyatLabel})
+        for (QWidget* hidden : std::initializer_list<QWidget*>{f->ComboUreticiler, f->kategoriNo, f->ureticiNo, f->fiyatLabel})
             QVERIFY(!hidden->isVisible());
-        f->buttonSatisFiyatiHesabi->click();
-        QVERIFY(s.dialogs.shown.isEmpty());
-        QCOMPARE(s.names(), allNames);
+        QCOMPARE(f->buttonSatisFiyatiHesabi->text(), u"Alış - Satış Fiyatı"_s);
+        QVERIFY(f->buttonSatisFiyatiHesabi->isVisible());
     }
 
     void barcodeSearch_data()

@@ -3,6 +3,7 @@
 #include "ProgramState.h"
 #include "Screen.h"
 #include "TestSupport.h"
+#include "SatisFiyatiHesabi.h"
 #include "UrunKayit.h"
 
 #include <QComboBox>
@@ -179,9 +180,9 @@ private slots:
             producers << f->ComboUreticiler->itemText(i);
         QCOMPARE(producers, QStringList({"", "Ayşe", "Can", "Şimşek"}));
         for (QWidget* hidden : std::initializer_list<QWidget*>{f->UrunAciklamasi, f->KategoriNo, f->ureticiNo,
-                                                               f->ComboUreticiler, f->sonKullanmaTarihi,
-                                                               f->buttonSatisFiyatiHesabi})
+                                                               f->ComboUreticiler, f->sonKullanmaTarihi})
             QVERIFY(!hidden->isVisible());
+        QVERIFY(f->buttonSatisFiyatiHesabi->isVisible());
     }
 
     // Tab goes through the shown fields only; Enter does the same from the name on.
@@ -623,7 +624,7 @@ private slots:
         QCOMPARE(barcode->palette().color(QPalette::Base), QColor(Qt::darkGreen));
     }
 
-    // The calculator button is hidden; pressed all the same, it wants a group first.
+    // The calculator wants a group first; a second press brings the open one forward.
     void calculatorButton()
     {
         Entry e;
@@ -634,7 +635,14 @@ private slots:
         QCOMPARE(e.focused(), u"ComboKategoriler"_s);
         e.chooseGroup(0);
         e.form->buttonSatisFiyatiHesabiClick();
+        QPointer<TformSatisFiyatiHesabi> calculator = e.form->fiyatHesabi;
+        QVERIFY(calculator && calculator->isVisible());
+        e.form->buttonSatisFiyatiHesabiClick();
+        QCOMPARE(e.form->fiyatHesabi, calculator);
+        QCOMPARE(e.form->findChildren<TformSatisFiyatiHesabi*>().size(), 1);
         QCOMPARE(e.dialogs.shown.size(), 1);
+        e.form->close();  // closes its calculator first
+        QVERIFY(!calculator || !calculator->isVisible());
     }
 
     void wideScreen_data()
