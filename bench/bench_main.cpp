@@ -12,8 +12,8 @@
 #include "AzalanStok.h"
 #include "BugununSatislari.h"
 #include "Clock.h"
-#include "Database.h"
 #include "DataGrid.h"
+#include "Database.h"
 #include "Dialog.h"
 #include "Dialogs.h"
 #include "FiyatDegisiklikleri.h"
@@ -32,18 +32,12 @@
 #include "SpreadsheetFiles.h"
 #include "TumSatislar.h"
 #include "UrunBilgileriD.h"
-#include "UrunlereGoreS.h"
 #include "UrunSatis.h"
 #include "UrunSatisIptali.h"
+#include "UrunlereGoreS.h"
 #include "Veritabani.h"
 #include "Yedekleme.h"
 
-#include <algorithm>
-#include <cstdio>
-#include <ctime>
-#include <fcntl.h>
-#include <functional>
-#include <memory>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -66,6 +60,12 @@
 #include <QTest>
 #include <QTextStream>
 #include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <fcntl.h>
+#include <functional>
+#include <memory>
 #include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
