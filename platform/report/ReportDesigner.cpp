@@ -43,7 +43,7 @@ ReportDesigner::ReportDesigner(ReportTemplate report, ReportTemplate builtIn, Re
     setWindowModality(Qt::WindowModal);
     m_canvas = new DesignCanvas(m_editor, this);
     m_panel = new DesignPanel(m_editor, fieldExpressions(m_sample), this);
-    m_panel->setFixedWidth(260);
+    m_panel->setFixedWidth(300);
     m_sampleMessage = new QLabel(this);
     m_sampleMessage->setStyleSheet(u"color: #b00000"_s);
     m_sampleMessage->setWordWrap(true);

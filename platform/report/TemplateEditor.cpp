@@ -306,7 +306,7 @@ void TemplateEditor::endGesture()
 
 void TemplateEditor::undo()
 {
-    if (m_undo.empty())
+    if (m_undo.empty() || m_inGesture)
         return;
     m_report = std::move(m_undo.back().report);
     m_selected = m_undo.back().selected;
