@@ -107,34 +107,35 @@ QWidget* ReportDesigner::buildButtons()
 void ReportDesigner::metinEkleClick()
 {
     m_editor.addText();
-    selectionChanged();
-    edited();
+    stepDone();
 }
 
 void ReportDesigner::cizgiEkleClick()
 {
     m_editor.addLine();
-    selectionChanged();
-    edited();
+    stepDone();
 }
 
 void ReportDesigner::silClick()
 {
     m_editor.removeSelected();
-    selectionChanged();
-    edited();
+    stepDone();
 }
 
 void ReportDesigner::geriAlClick()
 {
     m_editor.undo();
-    selectionChanged();
-    edited();
+    stepDone();
 }
 
 void ReportDesigner::varsayilanaDonClick()
 {
     m_editor.replace(m_builtIn);
+    stepDone();
+}
+
+void ReportDesigner::stepDone()
+{
     selectionChanged();
     edited();
 }

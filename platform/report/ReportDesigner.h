@@ -50,6 +50,7 @@ private:
     void silClick();
     void geriAlClick();
     void varsayilanaDonClick();
+    void stepDone();
     void edited();
     void selectionChanged();
     bool prepareSample();
