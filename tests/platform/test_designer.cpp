@@ -202,22 +202,24 @@ private slots:
         DesignCanvas* canvas = designer.canvas();
         TemplateEditor& editor = designer.editor();
         const QPoint from = canvas->toPixels({20, 10}).toPoint();
-        const QPoint to = from + QPoint(qRound(3 * canvas->pixelsPerMm()), 0);
+        const int pixels = qRound(3 * canvas->pixelsPerMm());
+        const QPoint to = from + QPoint(pixels, 0);
+        const double left = snapToGrid(2 + pixels / canvas->pixelsPerMm());  // about 5 mm
         QTest::mousePress(canvas, Qt::LeftButton, {}, from);
         QTest::mouseMove(canvas, from + QPoint(5, 0));
         QTest::mouseMove(canvas, to);
         QTest::mouseRelease(canvas, Qt::LeftButton, {}, to);
         QCOMPARE(nameOf(editor.object(editor.selected())), u"Ad"_s);
-        QCOMPARE(rectOf(editor, u"Ad"_s).left(), 5.0);
-        QCOMPARE(designer.panel()->left()->value(), 5.0);
+        QCOMPARE(rectOf(editor, u"Ad"_s).left(), left);
+        QCOMPARE(designer.panel()->left()->value(), left);
         QCOMPARE(undoSteps(editor), 1);
 
         // Keys move it and, with Shift, size it; the sample follows.
         QTest::keyClick(canvas, Qt::Key_Down);
         QTest::keyClick(canvas, Qt::Key_Left, Qt::ControlModifier);
         QTest::keyClick(canvas, Qt::Key_Right, Qt::ShiftModifier);
-        QCOMPARE(rectOf(editor, u"Ad"_s), QRectF(4.9, 1, 69, 8));
-        QCOMPARE(sampleText(designer, u"Ad"_s)->rect.topLeft(), QPointF(3 + 4.9, 3 + 5 + 1));
+        QCOMPARE(rectOf(editor, u"Ad"_s), QRectF(left - 0.1, 1, 69, 8));
+        QCOMPARE(sampleText(designer, u"Ad"_s)->rect.topLeft(), QPointF(3 + left - 0.1, 3 + 5 + 1));
 
         // The panel: a fixed text, then a field the product does not have, refused with its message.
         designer.metinEkleButton()->click();
