@@ -39,7 +39,7 @@ void showMaximizedOnScreen(QWidget* window)
 }
 
 TMdiForm::TMdiForm(Veritabani& db, QWidget* parent)
-    : QMainWindow(parent), m_db(db)
+    : QMainWindow(parent), frxReportbarkod(report::ReportTemplate::builtIn(u"frxReportbarkod"_s)), m_db(db)
 {
     setObjectName(u"MdiForm"_s);
     setWindowTitle(u"Dukkano"_s);

@@ -7,6 +7,8 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include "ReportTemplate.h"
+
 class QAction;
 class QLabel;
 class QMdiArea;
@@ -103,6 +105,10 @@ public:
     QLabel* statusPanel; // the one panel of the status bar `StatusBar1`
     QPointer<QTimer> acilisZamanlayici;  // the start-up timer; gone once it has fired
     QList<QIcon> simgeler;
+
+    // The shelf label of this run: built in at start; a designer change applies to every label
+    // printed afterwards and is gone in a new main window.
+    report::ReportTemplate frxReportbarkod;
 
     // The background picture, the file its chooser holds (stored at close), and the help and
     // about windows once shown (MdiUtilities.cpp).

@@ -547,6 +547,8 @@ private slots:
 
         QVERIFY(!acikFormVar);
         QCOMPARE(currencyText(), u"TL "_s);
+        QCOMPARE(form.frxReportbarkod.name, u"frxReportbarkod"_s);
+        QCOMPARE(form.frxReportbarkod.page.orientedSize(), QSizeF(78, 38));
     }
 
     void windowAtStart()

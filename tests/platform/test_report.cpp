@@ -1000,7 +1000,7 @@ private slots:
     void builtInTemplatesLoad()
     {
         const QStringList names = ReportTemplate::builtInNames();
-        for (const char* name : {"frxReportFisim", "frxReportuRUNLER", "frxReportMusteriler", "frxReportSatisRaporu"})
+        for (const char* name : {"frxReportFisim", "frxReportuRUNLER", "frxReportMusteriler", "frxReportSatisRaporu", "frxReportbarkod"})
             QVERIFY2(names.contains(QLatin1String(name)), name);
         for (const QString& name : names)
             QCOMPARE(ReportTemplate::builtIn(name).name, name);
