@@ -17,13 +17,13 @@ using namespace Qt::Literals::StringLiterals;
 namespace dukkano::report {
 namespace {
 
-// The fields a memo or a barcode can show, as expressions: "[frxDBDatasetURUNLER.UrunAdi]".
+// The fields a memo or a barcode can show, as the templates write them: [frxDBDatasetURUNLER."UrunAdi"].
 QStringList fieldExpressions(const ReportDatasets& sample)
 {
     QStringList result;
     for (auto it = sample.begin(); it != sample.end(); ++it)
         for (const FieldInfo& field : it.value()->fields())
-            result << u"[%1.%2]"_s.arg(it.key(), field.name);
+            result << u"[%1.\"%2\"]"_s.arg(it.key(), field.name);
     result.sort();
     return result;
 }
@@ -40,7 +40,7 @@ QPushButton* button(const QString& text, QWidget* parent)
 ReportDesigner::ReportDesigner(ReportTemplate report, ReportTemplate builtIn, ReportDatasets sample, QWidget* parent)
     : QDialog(parent), m_editor(std::move(report)), m_builtIn(std::move(builtIn)), m_sample(std::move(sample))
 {
-    setWindowModality(Qt::WindowModal);
+    setWindowModality(Qt::ApplicationModal);
     m_canvas = new DesignCanvas(m_editor, this);
     m_panel = new DesignPanel(m_editor, fieldExpressions(m_sample), this);
     m_panel->setFixedWidth(300);

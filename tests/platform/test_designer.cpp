@@ -225,14 +225,14 @@ private slots:
         designer.metinEkleButton()->click();
         QCOMPARE(nameOf(editor.object(editor.selected())), u"Metin1"_s);
         QComboBox* expression = designer.panel()->expression();
-        expression->setCurrentIndex(expression->findText(u"[frxDBDatasetURUNLER.SeriNumarasi]"_s));
+        expression->setCurrentIndex(expression->findText(u"[frxDBDatasetURUNLER.\"SeriNumarasi\"]"_s));
         emit expression->activated(expression->currentIndex());
         QCOMPARE(sampleText(designer, u"Metin1"_s)->text, u"869000111"_s);
         expression->setEditText(u"[frxDBDatasetURUNLER.Yok]"_s);
         emit expression->lineEdit()->editingFinished();
         QCOMPARE(dialogs.last(), u"Etiket raporunun veri kaynağı \"frxDBDatasetURUNLER\" içinde \"Yok\" alanı yok."_s);
-        QCOMPARE(objectExpression(editor.object(editor.selected())), u"[frxDBDatasetURUNLER.SeriNumarasi]"_s);
-        QCOMPARE(expression->currentText(), u"[frxDBDatasetURUNLER.SeriNumarasi]"_s);
+        QCOMPARE(objectExpression(editor.object(editor.selected())), u"[frxDBDatasetURUNLER.\"SeriNumarasi\"]"_s);
+        QCOMPARE(expression->currentText(), u"[frxDBDatasetURUNLER.\"SeriNumarasi\"]"_s);
         QVERIFY(designer.sampleMessage()->text().isEmpty());
 
         // Margins that leave no room are refused and the field shows the stored one again.
