@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -33,14 +34,22 @@ DesignPanel::DesignPanel(TemplateEditor& editor, const QStringList& fields, QWid
     refresh();
 }
 
-QDoubleSpinBox* DesignPanel::lengthField(double maximum)
+// Millimetres and points read and written the Turkish way ("3,5"), as every number of the program.
+QDoubleSpinBox* DesignPanel::numberField(double minimum, double maximum)
 {
     auto* field = new QDoubleSpinBox(this);
-    field->setRange(0, maximum);
+    field->setLocale(QLocale(QLocale::Turkish, QLocale::Turkey));
+    field->setRange(minimum, maximum);
     field->setDecimals(1);
+    field->setKeyboardTracking(false);
+    return field;
+}
+
+QDoubleSpinBox* DesignPanel::lengthField(double maximum)
+{
+    auto* field = numberField(0, maximum);
     field->setSingleStep(0.1);
     field->setSuffix(u" mm"_s);
-    field->setKeyboardTracking(false);
     return field;
 }
 
@@ -53,10 +62,7 @@ QGroupBox* DesignPanel::buildObjectGroup(const QStringList& fields)
     m_top = lengthField(1000);
     m_width = lengthField(1000);
     m_height = lengthField(1000);
-    m_fontSize = new QDoubleSpinBox(this);
-    m_fontSize->setRange(1, 200);
-    m_fontSize->setDecimals(1);
-    m_fontSize->setKeyboardTracking(false);
+    m_fontSize = numberField(1, 200);
     m_bold = new QCheckBox(u"Kalın"_s, this);
     m_alignment = new QComboBox(this);
     for (const auto& [caption, align] : alignments)

@@ -42,6 +42,7 @@ signals:
 private:
     QGroupBox* buildObjectGroup(const QStringList& fields);
     QGroupBox* buildPaperGroup();
+    QDoubleSpinBox* numberField(double minimum, double maximum);
     QDoubleSpinBox* lengthField(double maximum);
     void apply(const std::function<void()>& change);
     void applyRect();

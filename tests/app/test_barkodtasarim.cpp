@@ -3,6 +3,7 @@
 // starting from the built-in label again.
 #include "Mdiunit.h"
 
+#include "DesignCanvas.h"
 #include "DesignPanel.h"
 #include "ReportDesigner.h"
 #include "ReportEngine.h"
@@ -11,6 +12,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -107,6 +109,20 @@ private slots:
         QVERIFY(designer);
         // With no current product, the first one stored is the sample.
         QCOMPARE(designer->samplePage()->textsOf(adi).front()->text, u"Çikolata"_s);
+        QVERIFY(dialogs.shown.isEmpty());
+    }
+
+    void anEmptyShopShowsTheBoxesAlone()
+    {
+        TempShop shop;
+        ScriptedDialogs dialogs;
+        TMdiForm form(shop.db());
+        form.show();
+        ReportDesigner* designer = openDesigner(form);
+        QVERIFY(designer);
+        QVERIFY(designer->sampleMessage()->text().isEmpty());
+        QVERIFY(!designer->samplePage() || designer->samplePage()->texts.empty());
+        designer->canvas()->grab();  // paints without a product
         QVERIFY(dialogs.shown.isEmpty());
     }
 };
