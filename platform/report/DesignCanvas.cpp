@@ -60,8 +60,8 @@ void DesignCanvas::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Mid));
-    const QRectF paper(toPixels({0, 0}), toPixels(QPointF(m_editor.report().page.orientedSize().width(),
-                                                         m_editor.report().page.orientedSize().height())));
+    const QSizeF size = m_editor.report().page.orientedSize();
+    const QRectF paper(toPixels({0, 0}), toPixels({size.width(), size.height()}));
     painter.fillRect(paper, Qt::white);
     if (m_sample) {
         if (m_sampleImage.isNull())

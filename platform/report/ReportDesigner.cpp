@@ -40,7 +40,7 @@ QPushButton* button(const QString& text, QWidget* parent)
 ReportDesigner::ReportDesigner(ReportTemplate report, ReportTemplate builtIn, ReportDatasets sample, QWidget* parent)
     : QDialog(parent), m_editor(std::move(report)), m_builtIn(std::move(builtIn)), m_sample(std::move(sample))
 {
-    setWindowModality(Qt::ApplicationModal);
+    setWindowModality(Qt::WindowModal);  // as open() shows it: its parent waits, other windows do not
     m_canvas = new DesignCanvas(m_editor, this);
     m_panel = new DesignPanel(m_editor, fieldExpressions(m_sample), this);
     m_panel->setFixedWidth(300);

@@ -214,6 +214,14 @@ private slots:
         QCOMPARE(designer.panel()->left()->value(), left);
         QCOMPARE(undoSteps(editor), 1);
 
+        // A drag of its corner sizes it.
+        const QPoint corner = canvas->toPixels(editor.paperRect(editor.selected()).bottomRight()).toPoint();
+        QTest::mousePress(canvas, Qt::LeftButton, {}, corner);
+        QTest::mouseMove(canvas, corner + QPoint(pixels, 0));
+        QTest::mouseRelease(canvas, Qt::LeftButton, {}, corner + QPoint(pixels, 0));
+        QCOMPARE(rectOf(editor, u"Ad"_s), QRectF(left, 0, snapToGrid(68 + pixels / canvas->pixelsPerMm()), 8));
+        editor.undo();
+
         // Keys move it and, with Shift, size it; the sample follows.
         QTest::keyClick(canvas, Qt::Key_Down);
         QTest::keyClick(canvas, Qt::Key_Left, Qt::ControlModifier);
