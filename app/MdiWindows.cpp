@@ -3,6 +3,7 @@
 #include "Mdiunit.h"
 
 #include "AylikOdemeler.h"
+#include "Barkodum.h"
 #include "KategoriBilgileriD.h"
 #include "KategoriKayit.h"
 #include "MasraflarGiderler.h"
@@ -61,7 +62,10 @@ QWidget* TMdiForm::openUrunSatisIptali()
     return openChild(new TformUrunSatisIptali(m_db), MenuUrunSatisIptali);
 }
 QWidget* TMdiForm::openBugununSatislari() { return nullptr; }
-QWidget* TMdiForm::openUrunBilgileriD() { return openChild(new TformUrunBilgileriD(m_db), menuUrunBilgileriD); }
+QWidget* TMdiForm::openUrunBilgileriD()
+{
+    return openChild(new TformUrunBilgileriD(m_db, frxReportbarkod), menuUrunBilgileriD);
+}
 QWidget* TMdiForm::openTumSatislar() { return nullptr; }
 QWidget* TMdiForm::openAylikOdemeler() { return openChild(new TformAylikOdemeler(m_db), MenuAylikOdemeler); }
 QWidget* TMdiForm::openMusteriBilgileriD()
@@ -79,7 +83,7 @@ QWidget* TMdiForm::openKategoriBilgileriD()
 }
 QWidget* TMdiForm::openFiyatDegisiklikleri() { return nullptr; }
 QWidget* TMdiForm::openMasraflarGiderler() { return openChild(new TFormMasraflarGiderler(m_db), nullptr); }
-QWidget* TMdiForm::openBarkodum() { return nullptr; }
+QWidget* TMdiForm::openBarkodum() { return openChild(new TformBarkodum(m_db, frxReportbarkod), nullptr); }
 QWidget* TMdiForm::openSatisRaporuS()
 {
     return openChild(new TformSatisRaporuS(m_db, this), menuSatisRaporlari);

@@ -2,6 +2,7 @@
 // barcode or group filter, grid editing, stock additions, deletion, and the workbook export.
 #include "UrunBilgileriD.h"
 
+#include "BarkodEtiketleri.h"
 #include "Clock.h"
 #include "DataGrid.h"
 #include "DatasetModel.h"
@@ -90,7 +91,12 @@ QPixmap barcodePicture(const QSize& size)
 } // namespace
 
 TformUrunBilgileriD::TformUrunBilgileriD(Veritabani& db, QWidget* parent)
-    : WorkWindow(parent), dSetUrunler(db.baglanti, tumUrunler), m_db(db)
+    : TformUrunBilgileriD(db, yerlesikBarkodEtiketi(), parent)
+{
+}
+
+TformUrunBilgileriD::TformUrunBilgileriD(Veritabani& db, const report::ReportTemplate& etiket, QWidget* parent)
+    : WorkWindow(parent), dSetUrunler(db.baglanti, tumUrunler), m_db(db), m_etiket(etiket)
 {
     setObjectName(u"formUrunBilgileriD"_s);
     setWindowTitle(u"Stok Ekle ve Listele"_s);
@@ -551,8 +557,14 @@ void TformUrunBilgileriD::urunuSilClick()
     urunAdi->setFocus();
 }
 
-// The labels of the products in seciliUrunler() are printed here once the label report exists.
-void TformUrunBilgileriD::barkodBasClick() {}
+// One preview holds the labels of every selected row, in the grid's order.
+void TformUrunBilgileriD::barkodBasClick()
+{
+    storePendingRow();
+    const QVector<qint64> urunler = seciliUrunler();
+    if (!urunler.isEmpty())
+        barkodEtiketleriniGoster(m_db, m_etiket, urunler, this);
+}
 
 // ---- export
 

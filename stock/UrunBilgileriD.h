@@ -17,6 +17,10 @@ class QPushButton;
 
 namespace dukkano {
 
+namespace report {
+struct ReportTemplate;
+}
+
 class DataGrid;
 class DatasetModel;
 class Veritabani;
@@ -26,8 +30,10 @@ class TformUrunBilgileriD : public WorkWindow {
 public:
     enum Sutun { StokNo, StokAdi, Aciklama, GrupNo, UreticiNo, Barkod, GrupAdi, StokAdedi, AlisFiyati, SatisFiyati, Fiyat2 };
 
-    // The database must outlive the window.
+    // The database must outlive the window, and so must the label that "BARKOD Bas" prints: the
+    // main window's of this run, or else the built-in one.
     explicit TformUrunBilgileriD(Veritabani& db, QWidget* parent = nullptr);
+    TformUrunBilgileriD(Veritabani& db, const report::ReportTemplate& etiket, QWidget* parent = nullptr);
     ~TformUrunBilgileriD() override;
 
     Dataset dSetUrunler;
@@ -104,6 +110,7 @@ private:
     bool writeStockWorkbook(const QString& path);
 
     Veritabani& m_db;
+    const report::ReportTemplate& m_etiket;
     // Controls under the grid keep their distance from the window's bottom edge.
     QVector<std::pair<QWidget*, int>> m_bottomRow;
 };

@@ -3,6 +3,7 @@
 
 #include <zint.h>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
@@ -30,11 +31,25 @@ Code128 encodeCode128(const QString& data)
         return result;
     }
     const zint_vector* vector = symbol->vector;
-    result.modules = symbol->width + 20;
+    result.modules = symbol->width + 2 * quietModules;
     const double unitsPerModule = vector->width / result.modules;
     for (const zint_vector_rect* r = vector->rectangles; r; r = r->next)
         result.bars.emplace_back(r->x / unitsPerModule, 0, r->width / unitsPerModule, 1);
     return result;
+}
+
+SymbolPlacement placeSymbol(int modules, double designModule, double boxLeft, double boxWidth, double freeLeft,
+                            double freeRight)
+{
+    constexpr double tolerance = 1e-6;
+    const double centre = boxLeft + boxWidth / 2;
+    const double module = std::max(minimumModule, std::min(designModule, boxWidth / modules));
+    const double width = module * modules;
+    if (width <= boxWidth + tolerance)
+        return {centre - width / 2, module, false};
+    // Past the free span's right end rather than its left, which is mostly the paper's edge.
+    const double left = std::max(freeLeft, std::min(centre - width / 2, freeRight - width));
+    return {left, module, width > freeRight - freeLeft + tolerance};
 }
 
 } // namespace dukkano::report

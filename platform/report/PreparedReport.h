@@ -38,6 +38,8 @@ struct PreparedBarcode {
     QRectF rect;                // the object's box
     std::vector<QRectF> bars;   // empty when the data cannot be encoded
     QString error;
+    double module = 0;          // mm per module, every bar a whole number of them
+    bool cramped = false;       // widened to stay readable, it covers something beside it
 };
 
 struct PreparedPage {

@@ -285,15 +285,17 @@ private:
     Block layOut(const std::vector<ReportObject>& objects, double height)
     {
         Block block;
-        std::vector<Placed> placed;
-        for (const ReportObject& object : objects) {
-            if (const auto* t = std::get_if<TextObject>(&object))
-                placed.push_back(prepareText(*t, block));
-            else if (const auto* l = std::get_if<LineObject>(&object))
-                placed.push_back(prepareLine(*l, block));
-            else if (const auto* b = std::get_if<BarcodeObject>(&object))
-                placed.push_back(prepareBarcode(*b, block));
+        std::vector<Placed> placed(objects.size());
+        for (size_t i = 0; i < objects.size(); ++i) {
+            if (const auto* t = std::get_if<TextObject>(&objects[i]))
+                placed[i] = prepareText(*t, block);
+            else if (const auto* l = std::get_if<LineObject>(&objects[i]))
+                placed[i] = prepareLine(*l, block);
         }
+        // Barcodes last: a symbol too wide for its box widens into the room the others leave.
+        for (size_t i = 0; i < objects.size(); ++i)
+            if (const auto* b = std::get_if<BarcodeObject>(&objects[i]))
+                placed[i] = prepareBarcode(*b, block, freeSpan(b->rect, block, placed));
         std::vector<size_t> order(placed.size());
         for (size_t i = 0; i < order.size(); ++i)
             order[i] = i;
@@ -397,33 +399,87 @@ private:
         return {l.rect.normalized(), 0, -1, int(block.lines.size()) - 1};
     }
 
-    // The symbol keeps its module width unless the box is too narrow for it, and is centred in
-    // the box with its quiet zones; the text sits under the bars, and the box grows when the
+    // The span beside a barcode's box that nothing else in the band covers on the symbol's rows:
+    // out to the printable area for the bars, the quiet zones reaching into the margins.
+    std::pair<double, double> freeSpan(const QRectF& box, const Block& block, const std::vector<Placed>& placed) const
+    {
+        const double quiet = quietModules * minimumModule;
+        double left = -std::min(m_page.marginLeft, quiet);
+        double right = m_page.printableWidth() + std::min(m_page.marginRight, quiet);
+        const double centre = box.center().x();
+        for (const Placed& p : placed) {
+            const std::optional<QRectF> ink = inkOf(block, p);
+            if (!ink || ink->bottom() <= box.top() + tolerance || ink->top() >= box.bottom() - tolerance)
+                continue;
+            if (ink->right() <= centre)
+                left = std::max(left, ink->right());
+            else if (ink->left() >= centre)
+                right = std::min(right, ink->left());
+        }
+        return {left, right};
+    }
+
+    // Where an object prepared so far puts ink: a memo's lines as wide as they are drawn (its
+    // frame when it has one), a line, a barcode's box; none for a memo with no text.
+    static std::optional<QRectF> inkOf(const Block& block, const Placed& p)
+    {
+        if (p.barcode >= 0)
+            return block.barcodes[p.barcode].rect;
+        if (p.line >= 0)
+            return QRectF(block.lines[p.line].line.p1(), block.lines[p.line].line.p2()).normalized();
+        if (p.text < 0)
+            return std::nullopt;
+        const PreparedText& t = block.texts[p.text];
+        if (t.frame)
+            return t.rect;
+        const double inner = t.rect.width() - 2 * textGapX;
+        double left = std::numeric_limits<double>::max(), right = std::numeric_limits<double>::lowest();
+        for (const QString& line : t.lines) {
+            if (line.trimmed().isEmpty())
+                continue;
+            const double width = textWidth(line, t.font);
+            const double room = t.hAlign == HAlign::Left ? 0 : t.hAlign == HAlign::Center ? (inner - width) / 2 : inner - width;
+            left = std::min(left, t.rect.left() + textGapX + room);
+            right = std::max(right, t.rect.left() + textGapX + room + width);
+        }
+        if (left > right)
+            return std::nullopt;
+        return QRectF(left, t.rect.top(), right - left, t.rect.height());
+    }
+
+    // The symbol keeps its module width unless the box is too narrow for it; its narrowest bar
+    // stays readable, widening into the free span when the box cannot hold it (placeSymbol).
+    // The text sits under the bars, as wide as they are at least, and the box grows when the
     // text needs more than one line.
-    Placed prepareBarcode(const BarcodeObject& b, Block& block)
+    Placed prepareBarcode(const BarcodeObject& b, Block& block, std::pair<double, double> span)
     {
         const QRectF& box = b.rect;
         const QString data = textOf(b.data, QString());
         const Code128 code = encodeCode128(data);
+        PreparedBarcode prepared{b.name, data, box, {}, code.error};
+        QRectF textBox = box;
+        SymbolPlacement at;
+        if (code.ok()) {
+            at = placeSymbol(code.modules, b.moduleWidth, box.left(), box.width(), span.first, span.second);
+            prepared.module = at.module;
+            prepared.cramped = at.cramped;
+            const double barsWidth = (code.modules - 2 * quietModules) * at.module;
+            if (barsWidth > box.width())
+                textBox = QRectF(at.left + quietModules * at.module, box.top(), barsWidth, box.height());
+        }
         Placed placed{box};
         std::optional<PreparedText> caption;
         double textHeight = 0;
         if (b.showText) {
-            FittedText fitted = fitText(data, b.font, box.width());
+            FittedText fitted = fitText(data, b.font, textBox.width());
             textHeight = fitted.height;
-            caption = preparedText(b.name, data, QRectF(box.left(), 0, box.width(), textHeight), b.font,
+            caption = preparedText(b.name, data, QRectF(textBox.left(), 0, textBox.width(), textHeight), b.font,
                                    std::move(fitted.lines));
             caption->hAlign = HAlign::Center;
         }
         const double barHeight = std::max(box.height() - textHeight, box.height() / 2);
-
-        PreparedBarcode prepared{b.name, data, box, {}, code.error};
-        if (code.ok()) {
-            const double module = std::min(b.moduleWidth, box.width() / code.modules);
-            const double left = box.left() + (box.width() - module * code.modules) / 2;
-            for (const QRectF& bar : code.bars)
-                prepared.bars.emplace_back(left + bar.x() * module, box.top(), bar.width() * module, barHeight);
-        }
+        for (const QRectF& bar : code.bars)
+            prepared.bars.emplace_back(at.left + bar.x() * at.module, box.top(), bar.width() * at.module, barHeight);
         block.barcodes.push_back(std::move(prepared));
         placed.barcode = int(block.barcodes.size()) - 1;
         if (caption) {

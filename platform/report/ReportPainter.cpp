@@ -8,6 +8,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -55,6 +56,24 @@ void paintText(const PreparedText& t, QPainter& painter, const Scale& scale)
     painter.restore();
 }
 
+// Every module is the same whole number of device dots, counted from the first bar: bars
+// rounded one by one would come out a dot wider or narrower at random, which at 203 dpi is half
+// a module and a misread.
+void paintBars(const PreparedBarcode& barcode, QPainter& painter, const Scale& scale)
+{
+    if (barcode.bars.empty())
+        return;
+    const double origin = barcode.bars.front().left();
+    const double left = std::round(scale.point({origin, 0}).x());
+    const double dots = std::max(1.0, std::round(scale.point({barcode.module, 0}).x()));
+    for (const QRectF& bar : barcode.bars) {
+        const double start = std::round((bar.left() - origin) / barcode.module);
+        const double modules = std::round(bar.width() / barcode.module);
+        const QRectF device = scale.rect(bar);
+        painter.fillRect(QRectF(left + start * dots, device.top(), modules * dots, device.height()), Qt::black);
+    }
+}
+
 } // namespace
 
 void paintPage(const PreparedPage& page, QPainter& painter)
@@ -69,8 +88,7 @@ void paintPage(const PreparedPage& page, QPainter& painter)
     // Bars are filled without antialiasing: a blurred edge is a wider bar to a scanner.
     painter.setRenderHint(QPainter::Antialiasing, false);
     for (const PreparedBarcode& barcode : page.barcodes)
-        for (const QRectF& bar : barcode.bars)
-            painter.fillRect(scale.rect(bar), Qt::black);
+        paintBars(barcode, painter, scale);
     for (const PreparedText& text : page.texts)
         paintText(text, painter, scale);
     painter.restore();

@@ -45,6 +45,21 @@ QStringList breakLines(const QString& text, const QFont& font, double width)
     return lines;
 }
 
+// A report has a handful of styles and many thousands of texts: each style's font and metrics
+// are made once, not looked up in the font database for every text. The cache is never
+// destroyed, since fonts must not outlive the application object.
+const std::pair<QFont, QFontMetricsF>& styleFont(const FontSpec& style)
+{
+    static auto* styles = new QHash<QString, std::pair<QFont, QFontMetricsF>>;
+    const QString key = u"%1|%2|%3"_s.arg(style.family).arg(style.size).arg(style.bold);
+    auto known = styles->constFind(key);
+    if (known == styles->constEnd()) {
+        const QFont made = textFont(style);
+        known = styles->insert(key, {made, QFontMetricsF(made)});
+    }
+    return *known;
+}
+
 } // namespace
 
 QFont textFont(const FontSpec& style)
@@ -64,18 +79,7 @@ FittedText fitText(const QString& text, const FontSpec& style, double boxWidth)
         fitted.height = 2 * textGapY;
         return fitted;
     }
-    // A report has a handful of styles and many thousands of texts: each style's font and
-    // metrics are made once, not looked up in the font database for every text. The cache is
-    // never destroyed, since fonts must not outlive the application object.
-    static auto* styles = new QHash<QString, std::pair<QFont, QFontMetricsF>>;
-    const QString key = u"%1|%2|%3"_s.arg(style.family).arg(style.size).arg(style.bold);
-    auto known = styles->constFind(key);
-    if (known == styles->constEnd()) {
-        const QFont made = textFont(style);
-        known = styles->insert(key, {made, QFontMetricsF(made)});
-    }
-    const QFont& font = known->first;
-    const QFontMetricsF& metrics = known->second;
+    const auto& [font, metrics] = styleFont(style);
     const double width = std::max(1.0, (boxWidth - 2 * textGapX) * textDotsPerMm);
     const bool oneLine = !text.contains(QLatin1Char('\n')) && metrics.horizontalAdvance(text) <= width;
     fitted.lines = oneLine ? QStringList{text} : breakLines(text, font, width);
@@ -85,6 +89,11 @@ FittedText fitText(const QString& text, const FontSpec& style, double boxWidth)
         height = std::ceil(height + metrics.leading()) + metrics.height();
     fitted.height = height / textDotsPerMm + 2 * textGapY;
     return fitted;
+}
+
+double textWidth(const QString& line, const FontSpec& style)
+{
+    return styleFont(style).second.horizontalAdvance(line) / textDotsPerMm;
 }
 
 } // namespace dukkano::report

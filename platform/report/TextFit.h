@@ -29,4 +29,7 @@ struct FittedText {
 // breaks are kept.
 FittedText fitText(const QString& text, const FontSpec& style, double boxWidth);
 
+// How wide one line of text is drawn, in mm.
+double textWidth(const QString& line, const FontSpec& style);
+
 } // namespace dukkano::report

@@ -2,6 +2,8 @@
 // menu's shortcuts from any window, exit, and the start-up timer.
 #include "Mdiunit.h"
 
+#include "Barkodum.h"
+#include "DataGrid.h"
 #include "ImageList.h"
 #include "Money.h"
 #include "ProgramState.h"
@@ -9,6 +11,7 @@
 #include "TestSupport.h"
 #include "ReportPreview.h"
 #include "SatisRaporuS.h"
+#include "UrunBilgileriD.h"
 #include "UrunSatis.h"
 
 #include <QAction>
@@ -33,6 +36,7 @@ using namespace Qt::Literals::StringLiterals;
 using namespace dukkano;
 using dukkano::test::ScriptedDialogs;
 using dukkano::test::TempShop;
+using dukkano::test::typeText;
 
 namespace {
 
@@ -604,6 +608,42 @@ private slots:
             QCOMPARE(printedNames(preview), (QStringList{"Çay", "Şeker", "Un"}));
         QVERIFY(!program.item(item)->isChecked());
         QCOMPARE(acikFormVar, workWindowOpen);
+    }
+
+    // Both label paths print this run's label of the main window and leave no filter behind:
+    // "Tüm Ürünler Raporu" afterwards lists every product.
+    void labelsLeaveEveryProductToTheStockReport()
+    {
+        Program program;
+        program.shop.addProduct(u"Çay"_s, u"1"_s, Money::fromLira(1));
+        program.shop.addProduct(u"Şeker"_s, u"2"_s, Money::fromLira(1));
+        program.shop.addProduct(u"Un"_s, u"3"_s, Money::fromLira(1));
+        program.shop.db().tableUrunler.reopen();
+        std::get<report::TextObject>(program.form.frxReportbarkod.bands.front().objects.front()).text = u"Etiket"_s;
+        const auto workWindow = [&] { return program.form.mdiArea()->subWindowList().front()->widget(); };
+
+        program.item(u"menuUrunBilgileriD"_s)->trigger();
+        auto* stokListesi = qobject_cast<TformUrunBilgileriD*>(workWindow());
+        QVERIFY(stokListesi);
+        stokListesi->urunlerGrid->selectAll();
+        stokListesi->barkodBas->click();
+        QCOMPARE(printedNames(onlyPreview(program.form)), (QStringList{"Etiket", "Etiket", "Etiket"}));
+        stokListesi->kapat->click();
+        QTRY_VERIFY(program.form.findChildren<report::ReportPreview*>().isEmpty());  // gone with their window
+
+        program.item(u"MenuFrmBarkod"_s)->trigger();
+        auto* etiketPenceresi = qobject_cast<TformBarkodum*>(workWindow());
+        QVERIFY(etiketPenceresi);
+        typeText(etiketPenceresi->BarkodGetir, u"2"_s);
+        QTest::keyClick(etiketPenceresi->BarkodGetir, Qt::Key_Return);
+        QCOMPARE(onlyPreview(program.form)->report().pages.size(), size_t(1));
+        etiketPenceresi->close();
+        QTRY_VERIFY(program.form.findChildren<report::ReportPreview*>().isEmpty());
+
+        QVERIFY(!program.shop.db().tableUrunler.filtered());
+        program.item(u"mrnlerRaporu1"_s)->trigger();
+        QCOMPARE(printedNames(onlyPreview(program.form)), (QStringList{"Çay", "Şeker", "Un"}));
+        QCOMPARE(program.dialogs.shown, QStringList{});
     }
 
     void salesReportOptionsOpenAsWorkWindow()

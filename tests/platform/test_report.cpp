@@ -613,16 +613,68 @@ private slots:
         QCOMPARE(caption.text, u"101"_s);
         QVERIFY(caption.rect.top() >= barcode.bars.front().bottom() - 1e-9);
 
-        const QString zbarimg = QStandardPaths::findExecutable(u"zbarimg"_s);
-        if (zbarimg.isEmpty())
+        const QString read = scanBarcodes(renderPage(r.pages[0], 300));
+        if (read.isEmpty())
             QSKIP("zbarimg (zbar-tools) is not installed");
-        QTemporaryDir dir;
-        const QString png = dir.filePath(u"etiket.png"_s);
-        QVERIFY(renderPage(r.pages[0], 300).save(png));
-        QProcess p;
-        p.start(zbarimg, {u"--quiet"_s, png});
-        QVERIFY(p.waitForFinished());
-        QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()).trimmed(), u"CODE-128:101"_s);
+        QCOMPARE(read, u"CODE-128:101"_s);
+    }
+
+    // A symbol keeps a narrowest bar of 0.25 mm, widening out of a narrow box into the free span.
+    void symbolPlacement_data()
+    {
+        QTest::addColumn<int>("modules");
+        QTest::addColumn<double>("design");
+        QTest::addColumn<double>("boxLeft");
+        QTest::addColumn<double>("boxWidth");
+        QTest::addColumn<double>("freeRight");
+        QTest::addColumn<double>("left");
+        QTest::addColumn<double>("module");
+        QTest::addColumn<bool>("cramped");
+
+        QTest::newRow("the box holds the designed module") << 88 << 0.2646 << 1.0 << 30.0 << 74.5 << 16 - 44 * 0.2646 << 0.2646 << false;
+        QTest::newRow("shrunk to the box") << 99 << 0.2646 << 0.0 << 26.0 << 74.5 << 0.0 << 26.0 / 99 << false;
+        QTest::newRow("a design under 0.25 mm is raised") << 50 << 0.2 << 0.0 << 30.0 << 74.5 << 8.75 << 0.25 << false;
+        QTest::newRow("widened about the box's centre") << 99 << 0.2646 << 8.0 << 21.0 << 35.0 << 6.125 << 0.25 << false;
+        QTest::newRow("widened, kept off the paper's edge") << 143 << 0.2646 << 0.0 << 21.0 << 40.0 << -2.5 << 0.25 << false;
+        QTest::newRow("widened, kept off the neighbour") << 143 << 0.2646 << 8.0 << 21.0 << 34.0 << -1.75 << 0.25 << false;
+        QTest::newRow("wider than the free span") << 143 << 0.2646 << 8.0 << 21.0 << 30.0 << -2.5 << 0.25 << true;
+    }
+
+    void symbolPlacement()
+    {
+        QFETCH(int, modules);
+        QFETCH(double, design);
+        QFETCH(double, boxLeft);
+        QFETCH(double, boxWidth);
+        QFETCH(double, freeRight);
+        QFETCH(double, left);
+        QFETCH(double, module);
+        QFETCH(bool, cramped);
+        const SymbolPlacement at = placeSymbol(modules, design, boxLeft, boxWidth, -2.5, freeRight);
+        QCOMPARE(at.left, left);
+        QCOMPARE(at.module, module);
+        QCOMPARE(at.cramped, cramped);
+    }
+
+    // The built-in label's 21 mm box is too narrow for a 13-digit code at 0.25 mm: the symbol
+    // widens towards the paper's edge, short of the price beside it, and its text under the
+    // bars stays on one line.
+    void labelBarcodeWidensIntoFreeRoom()
+    {
+        TempShop shop;
+        shop.addProduct(u"Deneme"_s, u"8690123456789"_s, lira("1234,5"));
+        Dataset& products = shop.db().tableUrunler;
+        products.reopen();
+        const PreparedReport r = prepareReport(ReportTemplate::builtIn(u"frxReportbarkod"_s),
+                                               {{u"frxDBDatasetURUNLER"_s, &products}});
+        const PreparedBarcode& barcode = r.pages[0].barcodes.at(0);
+        QCOMPARE(barcode.module, minimumModule);
+        QVERIFY(!barcode.cramped);
+        QVERIFY(barcode.bars.back().right() - barcode.bars.front().left() > barcode.rect.width());
+        const PreparedText& price = only(r.pages[0], u"frxDBDatasetURUNLERBirimSatisFiyati"_s);
+        const double priceInk = price.rect.center().x() - textWidth(price.lines.front(), price.font) / 2;
+        QVERIFY(barcode.bars.back().right() + quietModules * minimumModule <= priceInk + 1e-9);
+        QCOMPARE(only(r.pages[0], u"BarCode1"_s).lines, QStringList{u"8690123456789"_s});
     }
 
     void textsCode128CannotHoldPrintWithoutBars_data()

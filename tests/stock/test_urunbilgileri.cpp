@@ -6,6 +6,7 @@
 #include "DatasetModel.h"
 #include "NameSearch.h"
 #include "ProgramState.h"
+#include "ReportPreview.h"
 #include "Screen.h"
 #include "SpreadsheetFiles.h"
 #include "TestSupport.h"
@@ -697,11 +698,14 @@ private slots:
         QVERIFY(!acikFormVar);
     }
 
+    // Three selected rows, one of them with a namesake, give one preview of exactly their three
+    // labels in the grid's order, and leave no filter on the shared products object.
     void selectedProductsForLabels()
     {
         StockList s;
         const qint64 armut = s.addProduct(u"Armut"_s, u"1"_s);
         s.addProduct(u"Elma"_s, u"2"_s);
+        const qint64 elma = s.addProduct(u"Elma"_s, u"4"_s);
         const qint64 kiraz = s.addProduct(u"Kiraz"_s, u"3"_s);
         QVERIFY(s.open());
         DataGrid* grid = s.form->urunlerGrid;
@@ -709,13 +713,22 @@ private slots:
             const QRect cell = grid->visualRect(s.form->dsUrunler->index(row, StokAdi));
             QTest::mouseClick(grid->viewport(), Qt::LeftButton, modifiers, cell.center());
         };
-        click(2, Qt::NoModifier);
+        click(3, Qt::NoModifier);
         click(0, Qt::ControlModifier);
-        QCOMPARE(s.form->seciliUrunler(), (QVector<qint64>{armut, kiraz}));
+        click(2, Qt::ControlModifier);
+        QCOMPARE(s.form->seciliUrunler(), (QVector<qint64>{armut, elma, kiraz}));
+        QTest::mouseClick(s.form->barkodBas, Qt::LeftButton);
+        const auto previews = s.form->findChildren<report::ReportPreview*>();
+        QCOMPARE(previews.size(), 1);
+        QStringList labels;
+        for (const report::PreparedPage& page : previews.front()->report().pages)
+            labels << page.textsOf(u"frxDBDatasetURUNLERUrunAdi"_s).front()->text + u" "_s + page.barcodes.front().data;
+        QCOMPARE(labels, (QStringList{u"Armut 1"_s, u"Elma 4"_s, u"Kiraz 3"_s}));
+        QVERIFY(s.dialogs.shown.isEmpty());
+        QVERIFY(!s.db().tableUrunler.filtered());
+
         QTest::keyClick(grid, Qt::Key_Down);
         QCOMPARE(s.form->seciliUrunler().size(), 1);  // a keyboard move without Shift starts afresh
-        s.form->barkodBasClick();
-        QVERIFY(s.dialogs.shown.isEmpty());
     }
 
     void wideScreenShift_data()

@@ -6,6 +6,10 @@
 #include "SettingsKey.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QWidget>
@@ -207,6 +211,21 @@ QLineEdit* typeIntoCell(DataGrid* grid, int row, int column, const QString& text
     QTest::keyClick(editor, Qt::Key_Backspace);
     typeText(editor, text);
     return editor;
+}
+
+QString scanBarcodes(const QImage& picture)
+{
+    const QString zbarimg = QStandardPaths::findExecutable(u"zbarimg"_s);
+    if (zbarimg.isEmpty())
+        return QString();
+    QTemporaryDir dir;
+    const QString png = dir.filePath(u"barkod.png"_s);
+    if (!picture.save(png))
+        return u"<resim kaydedilemedi>"_s;
+    QProcess p;
+    p.start(zbarimg, {u"--quiet"_s, png});
+    p.waitForFinished();
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
 }
 
 } // namespace dukkano::test

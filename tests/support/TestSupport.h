@@ -15,6 +15,7 @@
 #include <deque>
 #include <memory>
 
+class QImage;
 class QLineEdit;
 class QWidget;
 
@@ -126,6 +127,10 @@ void pasteText(QWidget* widget, const QString& text);
 // Opens the editor of a grid cell and types over its text; the editor stays open.
 // nullptr when the cell cannot be edited.
 QLineEdit* typeIntoCell(DataGrid* grid, int row, int column, const QString& text);
+
+// What zbarimg reads in a picture ("CODE-128:101"); empty when zbarimg (zbar-tools) is not
+// installed, so that the caller can skip.
+QString scanBarcodes(const QImage& picture);
 
 inline Money lira(const char* text) { return *Money::parse(QString::fromUtf8(text)); }
 
