@@ -3,6 +3,7 @@
 #include "Mdiunit.h"
 
 #include "AylikOdemeler.h"
+#include "BarkodEtiketleri.h"
 #include "Barkodum.h"
 #include "KategoriBilgileriD.h"
 #include "KategoriKayit.h"
@@ -127,7 +128,7 @@ QWidget* TMdiForm::designBarkod()
     ornek->setReadOnly(true);
     ornek->bindValue(u":urun"_s, ornekUrunNo(m_db));
     ornek->open();
-    auto* designer = new report::ReportDesigner(frxReportbarkod, report::ReportTemplate::builtIn(u"frxReportbarkod"_s),
+    auto* designer = new report::ReportDesigner(frxReportbarkod, yerlesikBarkodEtiketi(),
                                                 {{u"frxDBDatasetURUNLER"_s, ornek.get()}}, this);
     ornek.release()->setParent(designer);
     designer->setWindowTitle(u"Barkod Tasarım ve Dizayn"_s);

@@ -3,10 +3,10 @@
 // starting from the built-in label again.
 #include "Mdiunit.h"
 
+#include "BarkodEtiketleri.h"
 #include "DesignCanvas.h"
 #include "DesignPanel.h"
 #include "ReportDesigner.h"
-#include "ReportEngine.h"
 #include "TestSupport.h"
 #include "Veritabani.h"
 
@@ -48,12 +48,10 @@ void select(ReportDesigner& designer, const QString& name)
     designer.panel()->refresh();
 }
 
-// The labels of every product, as the label template of that main window prints them.
-PreparedReport labels(TempShop& shop, const TMdiForm& form)
+// The products' labels, printed with that main window's label.
+PreparedReport labels(TempShop& shop, const TMdiForm& form, const QVector<qint64>& urunler)
 {
-    Dataset products(shop.db().baglanti, u"select * from Urunler ORDER BY UrunNo"_s);
-    products.open();
-    return prepareReport(form.frxReportbarkod, {{u"frxDBDatasetURUNLER"_s, &products}});
+    return barkodEtiketleri(shop.db(), form.frxReportbarkod, urunler);
 }
 
 } // namespace
@@ -65,8 +63,8 @@ private slots:
     {
         TempShop shop;
         ScriptedDialogs dialogs;
-        shop.addProduct(u"Çikolata"_s, u"869000111"_s, lira("12,5"));
-        shop.addProduct(u"Gofret"_s, u"12345678"_s, lira("1234,5"));
+        const QVector<qint64> urunler{shop.addProduct(u"Çikolata"_s, u"869000111"_s, lira("12,5")),
+                                      shop.addProduct(u"Gofret"_s, u"12345678"_s, lira("1234,5"))};
         shop.db().tableUrunler.reopen();
         shop.db().tableUrunler.last();
         {
@@ -86,7 +84,7 @@ private slots:
             emit designer->panel()->expression()->lineEdit()->editingFinished();
             designer->tamamButton()->click();
 
-            const PreparedReport printed = labels(shop, form);
+            const PreparedReport printed = labels(shop, form, urunler);
             QCOMPARE(printed.pages.size(), size_t(2));
             for (const PreparedPage& page : printed.pages) {
                 QCOMPARE(page.textsOf(u"Metin1"_s).front()->text, u"İndirimde"_s);
@@ -100,11 +98,11 @@ private slots:
             QCOMPARE(designer->designed(), form.frxReportbarkod);
             designer->varsayilanaDonButton()->click();
             designer->iptalButton()->click();
-            QCOMPARE(labels(shop, form).pages[0].textsOf(u"Metin1"_s).size(), size_t(1));
+            QCOMPARE(labels(shop, form, urunler).pages[0].textsOf(u"Metin1"_s).size(), size_t(1));
         }
         shop.db().tableUrunler.close();
         TMdiForm fresh(shop.db());
-        QCOMPARE(fresh.frxReportbarkod, ReportTemplate::builtIn(u"frxReportbarkod"_s));
+        QCOMPARE(fresh.frxReportbarkod, yerlesikBarkodEtiketi());
         ReportDesigner* designer = openDesigner(fresh);
         QVERIFY(designer);
         // With no current product, the first one stored is the sample.
