@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
@@ -71,7 +70,7 @@ QGroupBox* DesignPanel::buildObjectGroup(const QStringList& fields)
     m_expression->setEditable(true);
     m_expression->setInsertPolicy(QComboBox::NoInsert);
     m_expression->addItems(fields);
-    m_expression->setToolTip(u"Ürünün bir alanı ya da sabit bir yazı"_s);
+    m_expression->setToolTip(u"Bir veri alanı ya da sabit bir yazı"_s);
     form->addRow(u"Ad:"_s, m_name);
     form->addRow(u"Sol:"_s, m_left);
     form->addRow(u"Üst:"_s, m_top);
