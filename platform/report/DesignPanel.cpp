@@ -62,6 +62,7 @@ QGroupBox* DesignPanel::buildObjectGroup(const QStringList& fields)
     m_width = lengthField(1000);
     m_height = lengthField(1000);
     m_fontSize = numberField(1, 200);
+    m_fontSize->setDecimals(2);  // a label may keep 9,75 points
     m_bold = new QCheckBox(u"Kalın"_s, this);
     m_alignment = new QComboBox(this);
     for (const auto& [caption, align] : alignments)
