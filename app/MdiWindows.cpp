@@ -3,6 +3,7 @@
 #include "Mdiunit.h"
 
 #include "AylikOdemeler.h"
+#include "BarkodEtiketleri.h"
 #include "Barkodum.h"
 #include "BugununSatislari.h"
 #include "FiyatDegisiklikleri.h"
@@ -14,6 +15,7 @@
 #include "MusteriBorclari.h"
 #include "MusteriKayit.h"
 #include "Raporlar.h"
+#include "ReportDesigner.h"
 #include "ReportPreview.h"
 #include "SatisRaporuS.h"
 #include "SatisAyrintilari.h"
@@ -27,6 +29,7 @@
 #include "UrunSatis.h"
 #include "UrunSatisIptali.h"
 #include "UrunlereGoreS.h"
+#include "Veritabani.h"
 #include "WorkWindow.h"
 
 #include <QCoreApplication>
@@ -123,6 +126,37 @@ QWidget* TMdiForm::openSifreGirisi()
 QWidget* TMdiForm::openSifreDegisimi() { return TformSifreDegisimi::ac(this, simgeler.value(36)); }
 QWidget* TMdiForm::previewMusteriler() { return report::showPreview(musteriBorclariRaporu(m_db), this); }
 QWidget* TMdiForm::previewUrunler() { return report::showPreview(tumUrunlerRaporu(m_db), this); }
-QWidget* TMdiForm::designBarkod() { return nullptr; }
+
+namespace {
+
+// The product of the designer's sample label: the one the products object stands on, else the
+// first one stored; none in an empty shop.
+qint64 ornekUrunNo(Veritabani& db)
+{
+    if (const qint64 current = db.tableUrunler.currentKey())
+        return current;
+    ScopedStatement first = db.baglanti.prepare(u"select min(UrunNo) from Urunler"_s);
+    return first.step() ? first.columnInt(0) : 0;
+}
+
+} // namespace
+
+// The designer works on a copy of this run's label; only "Tamam" puts it back.
+QWidget* TMdiForm::designBarkod()
+{
+    auto ornek = std::make_unique<Dataset>(m_db.baglanti, u"select * from Urunler WHERE UrunNo = :urun"_s);
+    ornek->setReadOnly(true);
+    ornek->bindValue(u":urun"_s, ornekUrunNo(m_db));
+    ornek->open();
+    auto* designer = new report::ReportDesigner(frxReportbarkod, yerlesikBarkodEtiketi(),
+                                                {{u"frxDBDatasetURUNLER"_s, ornek.get()}}, this);
+    ornek.release()->setParent(designer);
+    designer->setWindowTitle(u"Barkod Tasarım ve Dizayn"_s);
+    designer->setWindowFlag(Qt::WindowStaysOnTopHint);  // above the sale window
+    connect(designer, &QDialog::accepted, this, [this, designer] { frxReportbarkod = designer->designed(); });
+    connect(designer, &QDialog::finished, designer, &QObject::deleteLater);
+    designer->open();
+    return designer;
+}
 
 } // namespace dukkano

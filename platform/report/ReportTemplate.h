@@ -37,6 +37,7 @@ struct TextObject {
     HAlign hAlign = HAlign::Left;
     VAlign vAlign = VAlign::Top;
     bool frame = false;
+    bool operator==(const TextObject&) const = default;
 };
 
 // A straight line from rect's top-left to its bottom-right (a horizontal rule has height 0).
@@ -45,6 +46,7 @@ struct LineObject {
     QRectF rect;
     double width = 0.26;  // mm
     QColor color = Qt::black;
+    bool operator==(const LineObject&) const = default;
 };
 
 // A Code 128 symbol with its text under the bars, centred in its box.
@@ -55,6 +57,7 @@ struct BarcodeObject {
     double moduleWidth = 0.2646;  // mm per narrow bar; smaller when the symbol must fit the box
     bool showText = true;
     FontSpec font;
+    bool operator==(const BarcodeObject&) const = default;
 };
 
 using ReportObject = std::variant<TextObject, LineObject, BarcodeObject>;
@@ -67,6 +70,7 @@ struct Band {
     double height = 0;
     QString dataset;  // master data only
     std::vector<ReportObject> objects;
+    bool operator==(const Band&) const = default;
 };
 
 struct PageTemplate {
@@ -75,6 +79,7 @@ struct PageTemplate {
     double marginLeft = 10, marginTop = 10, marginRight = 10, marginBottom = 10;
     bool landscape = false;
     bool endlessHeight = false;  // one page exactly as long as its content (a roll)
+    bool operator==(const PageTemplate&) const = default;
 
     QSizeF orientedSize() const { return landscape ? size.transposed() : size; }
     double printableWidth() const { return orientedSize().width() - marginLeft - marginRight; }
@@ -88,6 +93,7 @@ struct ReportTemplate {
     std::vector<Band> bands;
 
     const Band* band(BandKind kind) const;
+    bool operator==(const ReportTemplate&) const = default;
 
     // Reads a template from its JSON text; throws DataError naming the template and the fault.
     static ReportTemplate fromJson(const QByteArray& json, const QString& source);
