@@ -127,11 +127,7 @@ void TformAylikOdemeler::buildGrid()
                                      GridColumn(u"FaturaAdresi"_s, u"Adresi"_s),
                                      GridColumn(u"TelefonNumarasi"_s, u"Telefon No"_s), borc},
                                     this);
-    dsMusteriler->setReadOnly(true);
-    musteriGrid = new DataGrid(this);
-    musteriGrid->setObjectName(u"musteriGrid"_s);
-    musteriGrid->setDatasetModel(dsMusteriler);
-    musteriGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    musteriGrid = readOnlyGrid(dsMusteriler, u"musteriGrid"_s, this);
     musteriGrid->verticalHeader()->hide();
     const int widths[] = {80, 200, 220, 110, 110};
     for (int c = MusteriNo; c <= ToplamBorc; ++c)

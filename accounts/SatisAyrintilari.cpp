@@ -41,14 +41,10 @@ void showOnly(Dataset& object, const QString& filter)
     object.setFiltered(true);
 }
 
-DataGrid* readOnlyGrid(DatasetModel* model, const QString& name, QWidget* parent)
+// Row numbers would read like customer or receipt numbers.
+DataGrid* listGrid(DatasetModel* model, const QString& name, QWidget* parent)
 {
-    model->setReadOnly(true);
-    auto* grid = new DataGrid(parent);
-    grid->setObjectName(name);
-    grid->setDatasetModel(model);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->horizontalHeader()->setStretchLastSection(true);
+    DataGrid* grid = readOnlyGrid(model, name, parent, LastColumn::Stretched);
     grid->verticalHeader()->hide();
     return grid;
 }
@@ -125,7 +121,7 @@ void TformSatisAyrintilari::buildGrids()
                                      GridColumn(u"TelefonNumarasi"_s, u"Telefon No"_s),
                                      GridColumn(u"BabaAdi"_s, u"Baba Adı"_s)},
                                     this);
-    musteriGrid = readOnlyGrid(dsMusteriler, u"musteriGrid"_s, this);
+    musteriGrid = listGrid(dsMusteriler, u"musteriGrid"_s, this);
     musteriGrid->setColumnHidden(BabaAdi, true);
     musteriGrid->setColumnWidth(MusteriNo, 70);
     musteriGrid->setColumnWidth(AdiSoyadi, 200);
@@ -136,7 +132,7 @@ void TformSatisAyrintilari::buildGrids()
                                    GridColumn(u"SatisTarihi"_s, u"Satış Tarihi"_s, Qt::AlignCenter),
                                    money(u"ToplamTutar"_s, u"Toplam Tutar"_s), money(u"Kazanc"_s, u"İndirim"_s)},
                                   this);
-    satisGrid = readOnlyGrid(dsSatislar, u"satisGrid"_s, this);
+    satisGrid = listGrid(dsSatislar, u"satisGrid"_s, this);
     satisGrid->setColumnWidth(SatisNo, 80);
     satisGrid->setColumnWidth(SatisTarihi, 110);
     satisGrid->setColumnWidth(ToplamTutar, 140);
@@ -147,7 +143,7 @@ void TformSatisAyrintilari::buildGrids()
                                          GridColumn(u"BirimAdedi"_s, u"Adet"_s, Qt::AlignCenter),
                                          money(u"UrunSatisTutari"_s, u"Stok Satış Tutarı"_s)},
                                         this);
-    satirGrid = readOnlyGrid(dsSatilanUrunler, u"satirGrid"_s, this);
+    satirGrid = listGrid(dsSatilanUrunler, u"satirGrid"_s, this);
     satirGrid->setColumnWidth(UrunNo, 70);
     satirGrid->setColumnWidth(UrunAdi, 240);
     satirGrid->setColumnWidth(BirimAdedi, 60);

@@ -58,11 +58,7 @@ TformYapilmisOdemeler::TformYapilmisOdemeler(Dataset& tableOdemeler, qint64 must
     GridColumn miktar(u"OdemeMiktari"_s, u"Ödeme Miktarı"_s, Qt::AlignCenter);
     miktar.moneyDisplay = true;
     dsOdemeler = new DatasetModel(tableOdemeler, {tarih, miktar}, this);
-    dsOdemeler->setReadOnly(true);
-    odemeGrid = new DataGrid(this);
-    odemeGrid->setObjectName(u"odemeGrid"_s);
-    odemeGrid->setDatasetModel(dsOdemeler);
-    odemeGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    odemeGrid = readOnlyGrid(dsOdemeler, u"odemeGrid"_s, this);
     odemeGrid->verticalHeader()->hide();
     odemeGrid->setColumnWidth(OdemeTarihi, 160);
     odemeGrid->setColumnWidth(OdemeMiktari, 180);

@@ -142,11 +142,7 @@ void TFormMasraflarGiderler::buildGrid()
                                             GridColumn(u"GiderAciklamasi"_s, u"Gider Açıklaması & Not"_s), miktar,
                                             GridColumn(u"Tarih"_s, u"Tarih"_s, Qt::AlignCenter)},
                                            this);
-    dsMasraflarGiderler->setReadOnly(true);
-    masraflarGrid = new DataGrid(this);
-    masraflarGrid->setObjectName(u"masraflarGrid"_s);
-    masraflarGrid->setDatasetModel(dsMasraflarGiderler);
-    masraflarGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    masraflarGrid = readOnlyGrid(dsMasraflarGiderler, u"masraflarGrid"_s, this);
     masraflarGrid->setColumnWidth(No, 60);
     masraflarGrid->setColumnWidth(GiderAdi, 210);
     masraflarGrid->setColumnWidth(GiderAciklamasi, 190);

@@ -98,8 +98,8 @@ void TformBugununSatislari::buildGrids()
                                          GridColumn(u"BirimAdedi"_s, u"Adet"_s),
                                          paraSutunu(u"UrunSatisTutari"_s, u"Satış Fiyatı"_s)},
                                         this);
-    satislarGrid = saltOkunurGrid(dsSatislar, u"satislarGrid"_s, this);
-    satirlarGrid = saltOkunurGrid(dsSatilanUrunler, u"satirlarGrid"_s, this);
+    satislarGrid = readOnlyGrid(dsSatislar, u"satislarGrid"_s, this, LastColumn::Stretched);
+    satirlarGrid = readOnlyGrid(dsSatilanUrunler, u"satirlarGrid"_s, this, LastColumn::Stretched);
     satislarGrid->setColumnWidth(FisNo, 80);
     satislarGrid->setColumnWidth(CariNo, 70);
     satislarGrid->setColumnWidth(ToplamTutar, 130);

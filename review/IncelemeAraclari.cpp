@@ -16,17 +16,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace dukkano {
 
-DataGrid* saltOkunurGrid(DatasetModel* model, const QString& name, QWidget* parent)
-{
-    model->setReadOnly(true);
-    auto* grid = new DataGrid(parent);
-    grid->setObjectName(name);
-    grid->setDatasetModel(model);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->horizontalHeader()->setStretchLastSection(true);
-    return grid;
-}
-
 GridColumn paraSutunu(const QString& field, const QString& title)
 {
     GridColumn column(field, title, Qt::AlignRight | Qt::AlignVCenter);

@@ -15,9 +15,6 @@ class DataGrid;
 class Dataset;
 class Veritabani;
 
-// A grid over the model that selects whole rows and edits nothing.
-DataGrid* saltOkunurGrid(DatasetModel* model, const QString& name, QWidget* parent);
-
 // An amount column that reads "12,50 TL".
 GridColumn paraSutunu(const QString& field, const QString& title);
 

@@ -129,8 +129,8 @@ void TformTumSatislar::buildGrids()
                                          GridColumn(u"BirimAdedi"_s, u"Adet"_s),
                                          paraSutunu(u"UrunSatisTutari"_s, u"Stok Satış Tutarı"_s)},
                                         this);
-    satislarGrid = saltOkunurGrid(dsSatislar, u"satislarGrid"_s, this);
-    satirlarGrid = saltOkunurGrid(dsSatilanUrunler, u"satirlarGrid"_s, this);
+    satislarGrid = readOnlyGrid(dsSatislar, u"satislarGrid"_s, this, LastColumn::Stretched);
+    satirlarGrid = readOnlyGrid(dsSatilanUrunler, u"satirlarGrid"_s, this, LastColumn::Stretched);
     satislarGrid->setColumnWidth(FisNo, 70);
     satislarGrid->setColumnWidth(CariNo, 60);
     satislarGrid->setColumnWidth(SatisTarihi, 95);

@@ -129,16 +129,8 @@ void TformUrunSatisIptali::buildGrids()
                                          GridColumn(u"BirimAdedi"_s, u"Adet"_s),
                                          money(GridColumn(u"UrunSatisTutari"_s, u"Stok Satış Tutarı"_s))},
                                         this);
-    fislerGrid = new DataGrid(this);
-    fislerGrid->setObjectName(u"fislerGrid"_s);
-    fisDetayGrid = new DataGrid(this);
-    fisDetayGrid->setObjectName(u"fisDetayGrid"_s);
-    for (auto [grid, model] : {std::pair{fislerGrid, dsSatislar}, std::pair{fisDetayGrid, dsSatilanUrunler}}) {
-        model->setReadOnly(true);
-        grid->setDatasetModel(model);
-        grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        grid->horizontalHeader()->setStretchLastSection(true);
-    }
+    fislerGrid = readOnlyGrid(dsSatislar, u"fislerGrid"_s, this, LastColumn::Stretched);
+    fisDetayGrid = readOnlyGrid(dsSatilanUrunler, u"fisDetayGrid"_s, this, LastColumn::Stretched);
     fislerGrid->setColumnWidth(FisNo, 80);
     fislerGrid->setColumnWidth(CariNo, 70);
     fislerGrid->setColumnWidth(SatisTarihi, 110);

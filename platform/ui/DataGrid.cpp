@@ -198,4 +198,15 @@ void DataGrid::focusMoved(QWidget* from, QWidget* to)
     }
 }
 
+DataGrid* readOnlyGrid(DatasetModel* model, const QString& name, QWidget* parent, LastColumn lastColumn)
+{
+    model->setReadOnly(true);
+    auto* grid = new DataGrid(parent);
+    grid->setObjectName(name);
+    grid->setDatasetModel(model);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->horizontalHeader()->setStretchLastSection(lastColumn == LastColumn::Stretched);
+    return grid;
+}
+
 } // namespace dukkano

@@ -62,4 +62,10 @@ private:
     bool m_following = false;
 };
 
+enum class LastColumn { AsSized, Stretched };
+
+// A grid that edits nothing over a model made read-only, for the lists a window only shows.
+DataGrid* readOnlyGrid(DatasetModel* model, const QString& name, QWidget* parent,
+                       LastColumn lastColumn = LastColumn::AsSized);
+
 } // namespace dukkano
