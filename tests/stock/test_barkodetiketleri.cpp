@@ -111,8 +111,8 @@ private slots:
     {
         const report::ReportTemplate etiket = report::ReportTemplate::builtIn(u"frxReportbarkod"_s);
         QCOMPARE(etiket.page.orientedSize(), QSizeF(78, 38));
-        QCOMPARE(etiket.page.printableWidth(), 72.0);
-        QCOMPARE(etiket.page.printableHeight(), 32.0);
+        QCOMPARE(etiket.page.printableWidth(), 71.4);
+        QCOMPARE(etiket.page.printableHeight(), 31.4);
         const report::Band* band = etiket.band(report::BandKind::MasterData);
         QVERIFY(band);
         QVERIFY(band->height > etiket.page.printableHeight());  // a label to a page
@@ -150,7 +150,7 @@ private slots:
         QVERIFY(barcode.module >= report::minimumModule - 1e-9);
         QVERIFY(!barcode.cramped);
         for (const QRectF& bar : barcode.bars)
-            QVERIFY(bar.left() >= 3 - 1e-9 && bar.right() <= 75 + 1e-9);  // within the margins
+            QVERIFY(bar.left() >= 3.3 - 1e-9 && bar.right() <= 74.7 + 1e-9);  // within the margins
 
         constexpr double dpi = 203;
         const QImage image = report::renderPage(page, dpi);
