@@ -1,5 +1,5 @@
-// What the main window's commands open. Each returns the window it opened, or nullptr while that
-// window is not built yet: its command keeps its guard but opens nothing and checks no item.
+// What the main window's commands open. Each returns the window it opened; nullptr means it
+// opened none, and its item is then not checked.
 #include "Mdiunit.h"
 
 #include "AylikOdemeler.h"

@@ -151,7 +151,7 @@ private:
     // Shows a work window maximised in the frame; its closing un-checks the item.
     QWidget* openChild(WorkWindow* window, QAction* item);
 
-    // What the commands open (MdiWindows.cpp); nullptr while a window is not built yet.
+    // What the commands open (MdiWindows.cpp); nullptr when nothing was opened.
     QWidget* openUrunKayit();
     QWidget* openUreticiKayit();
     QWidget* openMusteriKayit();
