@@ -4,6 +4,7 @@
 
 #include "Dialogs.h"
 #include "FiyatDegisikligi.h"
+#include "FormControls.h"
 #include "Guarded.h"
 #include "SettingsKey.h"
 #include "Veritabani.h"
@@ -95,12 +96,8 @@ void TformFiyatDegisiklikleri::buildControls()
     zamOrani->setObjectName(u"zamOrani"_s);
     zamOrani->setRange(-99, 1000);
     zamOrani->setValue(10);
-    degistir = new QPushButton(u"Fiyatları Değiştir"_s, this);
-    degistir->setObjectName(u"degistir"_s);
-    kapat = new QPushButton(u"Kapat"_s, this);
-    kapat->setObjectName(u"kapat"_s);
-    for (QPushButton* button : {degistir, kapat})
-        button->setAutoDefault(true);
+    degistir = newButton(this, u"Fiyatları Değiştir"_s, u"degistir"_s);
+    kapat = newButton(this, u"Kapat"_s, u"kapat"_s);
     geriAl = new QLabel(u"Son Değişikliği Geri Al"_s, this);
     geriAl->setObjectName(u"geriAl"_s);
     geriAl->setCursor(Qt::PointingHandCursor);

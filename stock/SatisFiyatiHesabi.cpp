@@ -5,6 +5,7 @@
 
 #include "Dialogs.h"
 #include "FiyatDegisikligi.h"
+#include "FormControls.h"
 #include "Fraction.h"
 #include "Guarded.h"
 #include "KeyFilters.h"
@@ -88,8 +89,7 @@ TformSatisFiyatiHesabi* TformSatisFiyatiHesabi::stokListesiIcin(Veritabani& db, 
 void TformSatisFiyatiHesabi::buildControls()
 {
     const auto edit = [this](const QString& name, int maxLength) {
-        auto* field = new QLineEdit(this);
-        field->setObjectName(name);
+        QLineEdit* field = newLineEdit(this, name);
         field->setMaxLength(maxLength);
         field->setAlignment(Qt::AlignRight);
         // The figures the window works out may be negative; the user types no minus sign.
@@ -116,12 +116,8 @@ void TformSatisFiyatiHesabi::buildControls()
     satisFiyatiLabel = new QLabel(u"Satış Fiyatı :"_s, this);
     satisFiyati = edit(u"satisFiyati"_s, 10);
     kdvDahilNotu = new QLabel(u"(KDV Dahil)"_s, this);
-    fiyatiUygula = new QPushButton(u"Bu Fiyatları Uygula"_s, this);
-    fiyatiUygula->setObjectName(u"fiyatiUygula"_s);
-    iptal = new QPushButton(u"İptal"_s, this);
-    iptal->setObjectName(u"iptal"_s);
-    for (QPushButton* button : {fiyatiUygula, iptal})
-        button->setAutoDefault(true);
+    fiyatiUygula = newButton(this, u"Bu Fiyatları Uygula"_s, u"fiyatiUygula"_s);
+    iptal = newButton(this, u"İptal"_s, u"iptal"_s);
     KarOraniLabel = new QLabel(u"Kar Oranı (%) :"_s, this);
     KarOrani = edit(u"KarOrani"_s, 10);
     KarOrani->setText(u"15"_s);
