@@ -186,6 +186,8 @@ private:
     void startPage()
     {
         m_current = PreparedPage();
+        if (!m_report.pages.empty())  // pages of a report are much alike: room for as many texts
+            m_current.texts.reserve(m_report.pages.back().texts.size());
         m_current.number = int(m_report.pages.size()) + 1;
         m_current.size = m_page.orientedSize();
         m_current.landscape = m_page.landscape;
@@ -211,6 +213,10 @@ private:
         }
         if (m_page.endlessHeight)
             m_current.size.setHeight(m_page.marginTop + std::max(m_y, m_pageObjectsBottom) + m_page.marginBottom);
+        // A long report holds thousands of pages: none keeps spare room.
+        m_current.texts.shrink_to_fit();
+        m_current.lines.shrink_to_fit();
+        m_current.barcodes.shrink_to_fit();
         m_report.pages.push_back(std::move(m_current));
     }
 
